@@ -1,0 +1,73 @@
+#include "app/Applicazione.h"
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
+#include "customers/Anagrafica.h"
+#include "movements/MenuRiepilogo.h"
+#include "movements/MenuRiepilogoCarico.h"
+#include "movements/MenuRiepilogoScarico.h"
+#include "products/Magazzino.h"
+#include "suppliers/Fornitori.h"
+
+#include <QApplication>
+
+namespace {
+QList<QWidget *> finestre;
+std::function<void()> terminazioneDiTest;
+
+template <typename T>
+void Crea(T *&globale)
+{
+    globale = new T;
+    finestre.append(globale);
+}
+} // namespace
+
+void AvviaProgramma()
+{
+    Crea(frmPassword);
+    Crea(frmAvvio);
+    Crea(frmAnagrafica);
+    Crea(frmCambiaPassword);
+    Crea(frmFornitori);
+    Crea(frmMagazzino);
+    Crea(frmMenuRiepilogo);
+    Crea(frmMenuRiepilogoCarico);
+    Crea(frmMenuRiepilogoScarico);
+    frmPassword->show();
+}
+
+const QList<QWidget *> &FinestrePrincipali()
+{
+    return finestre;
+}
+
+void ChiudiFinestre()
+{
+    while (!finestre.isEmpty())
+        delete finestre.takeLast();
+    frmPassword = nullptr;
+    frmAvvio = nullptr;
+    frmAnagrafica = nullptr;
+    frmCambiaPassword = nullptr;
+    frmFornitori = nullptr;
+    frmMagazzino = nullptr;
+    frmMenuRiepilogo = nullptr;
+    frmMenuRiepilogoCarico = nullptr;
+    frmMenuRiepilogoScarico = nullptr;
+}
+
+void TerminaProgramma()
+{
+    if (terminazioneDiTest) {
+        terminazioneDiTest();
+        return;
+    }
+    QApplication::quit();
+}
+
+void ImpostaTerminazione(std::function<void()> azione)
+{
+    terminazioneDiTest = std::move(azione);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+// A secondary window: fixed frame without title-bar buttons, closed only
+// through its own buttons. Escape does not close it and Return never
+// presses a default button; windows that move the focus on Return do it
+// in their own key handling.
+class TfrmDialogo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmDialogo(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,13 @@
+#include "common/Risorse.h"
+
+#include <QtGlobal>
+
+static void RegistraRisorse()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+void InizializzaRisorse()
+{
+    RegistraRisorse();
+}

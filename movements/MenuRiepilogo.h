@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/Segnaposto.h"
+
+class TfrmMenuRiepilogo : public TfrmSegnaposto
+{
+    Q_OBJECT
+public:
+    explicit TfrmMenuRiepilogo(QWidget *parent = nullptr);
+};
+
+extern TfrmMenuRiepilogo *frmMenuRiepilogo;

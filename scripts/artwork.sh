@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Draws the program's pictures into resources/ (ImageMagick, DejaVu fonts).
+# The pictures are committed; run this only to redraw them.
+set -euo pipefail
+cd "$(dirname "$0")/../resources"
+F=DejaVu-Sans-Bold
+FR=DejaVu-Sans
+
+tile() { # name colour1 colour2 drawing
+  convert -size 311x185 gradient:"$2"-"$3" \
+    -fill white -stroke white -strokewidth 3 -draw "$4" "tile_$1.png"
+}
+bar() { # name caption
+  convert -size 308x38 xc:'#1f3b63' -font $F -pointsize 17 -fill white \
+    -gravity center -annotate +0+0 "$2" "bar_$1.png"
+}
+
+tile clienti '#5b8fd1' '#2c5a94' "circle 120,70 120,42 circle 195,70 195,42 roundrectangle 80,105 160,165 18,18 roundrectangle 155,105 235,165 18,18"
+tile fornitori '#62b38a' '#2f7a55' "rectangle 60,70 190,140 polygon 190,90 235,90 255,115 255,140 190,140 fill #2f7a55 circle 95,145 95,128 circle 220,145 220,128"
+tile magazzino '#e0a04a' '#a8671b' "rectangle 70,105 150,165 rectangle 160,105 240,165 rectangle 115,40 195,100"
+tile riepilogo '#9a7fd1' '#5e4699' "roundrectangle 105,25 205,165 8,8 stroke #5e4699 line 122,60 188,60 line 122,85 188,85 line 122,110 188,110 line 122,135 170,135"
+tile carico '#4fb0c6' '#1f7286' "rectangle 95,95 215,165 polygon 155,20 200,70 175,70 175,90 135,90 135,70 110,70"
+tile scarico '#d96c6c' '#983434' "rectangle 95,25 215,95 polygon 155,170 200,120 175,120 175,100 135,100 135,120 110,120"
+
+bar clienti "ANAGRAFICA CLIENTI"
+bar fornitori "ARCHIVIO FORNITORI"
+bar magazzino "MAGAZZINO PRODOTTI"
+bar riepilogo "INVENTARIO MERCE"
+bar carico "RIEPILOGO CARICO"
+bar scarico "RIEPILOGO SCARICO"
+
+convert -size 48x48 xc:none -fill '#2c5a94' -draw "circle 24,24 24,2" -font $F -pointsize 30 \
+  -fill white -gravity center -annotate +0+0 "?" guida.png
+convert -size 48x48 xc:none -fill '#5e4699' -draw "circle 24,24 24,2" -font $F -pointsize 28 \
+  -fill white -gravity center -annotate +0+1 "i" copyright.png
+convert -size 48x48 xc:none -fill '#983434' -draw "circle 24,24 24,2" -stroke white -strokewidth 5 \
+  -draw "line 15,15 33,33 line 33,15 15,33" esci.png
+convert -size 64x64 xc:none -fill '#e0a04a' -draw "roundrectangle 2,2 62,62 12,12" -fill white \
+  -draw "rectangle 12,34 30,54 rectangle 34,34 52,54 rectangle 23,12 41,30" icona.png
+convert -size 420x70 xc:none -font $F -pointsize 54 -fill '#1f3b63' -gravity west \
+  -annotate +0+0 "Quarvel" titolo.png
+convert -size 70x70 xc:none -fill '#d96c6c' -draw "circle 35,35 35,2" -font $F -pointsize 24 \
+  -fill white -gravity center -annotate +0+0 "2.0" versione.png
+convert -size 961x22 xc:'#e8eef6' -font $FR -pointsize 13 -fill '#1f3b63' -gravity center \
+  -annotate +0+0 "Carichi e scarichi di magazzino, inventario della merce giacente, archivio clienti e fornitori" \
+  sottotitolo.png
+convert -size 961x22 xc:'#1f3b63' -font $FR -pointsize 13 -fill white -gravity center \
+  -annotate +0+0 "Quarvel Software - Gestione del magazzino   ·   https://www.quarvel.it" sito.png
+convert -size 625x380 gradient:'#ffffff'-'#dfe8f4' \
+  -fill '#e0a04a' -draw "roundrectangle 40,60 160,180 20,20" -fill white \
+  -draw "rectangle 60,120 95,165 rectangle 105,120 140,165 rectangle 82,75 118,112" \
+  -font $F -pointsize 64 -fill '#1f3b63' -annotate +190+145 "Quarvel 2.0" \
+  -font $FR -pointsize 17 -fill '#1f3b63' -annotate +195+190 "Gestione del magazzino per la piccola impresa" \
+  -pointsize 16 -annotate +40+290 "Quarvel Software - Gestione del magazzino" \
+  -annotate +40+320 "https://www.quarvel.it" logo.png
+convert -size 32x32 xc:none -fill '#2c5a94' -draw "circle 16,16 16,1" -stroke white -strokewidth 2 \
+  -fill none -draw "ellipse 16,16 6,15 0,360 line 1,16 31,16 line 4,9 28,9 line 4,23 28,23" web.png

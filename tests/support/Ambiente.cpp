@@ -1,0 +1,72 @@
+#include "Ambiente.h"
+
+#include "app/Applicazione.h"
+#include "common/Cartella.h"
+#include "common/OpenURL.h"
+#include "common/Orologio.h"
+#include "common/Risorse.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+Ambiente::Ambiente()
+{
+    static bool risorsePronte = false;
+    if (!risorsePronte) {
+        InizializzaRisorse();
+        risorsePronte = true;
+    }
+    QVERIFY2(dir.isValid(), "temporary data folder");
+    ImpostaCartellaProgramma(dir.path());
+    Messaggi::ImpostaGestore([this](Messaggi::Tipo tipo, const QString &testo) {
+        messaggi.append({tipo, testo});
+        if (tipo != Messaggi::Tipo::Domanda || risposte.isEmpty())
+            return true;
+        return risposte.takeFirst();
+    });
+    TMisc::ImpostaRegistratore([this](const QString &target) { aperture.append(target); });
+    ImpostaTerminazione([this] { ++terminazioni; });
+}
+
+Ambiente::~Ambiente()
+{
+    ChiudiFinestre();
+    ImpostaTerminazione(nullptr);
+    TMisc::ImpostaRegistratore(nullptr);
+    Messaggi::ImpostaGestore(nullptr);
+    ImpostaCartellaProgramma(QString());
+    ImpostaAdesso(QDateTime());
+}
+
+QString Ambiente::cartella() const
+{
+    return CartellaProgramma();
+}
+
+QString Ambiente::percorso(const QString &nomeFile) const
+{
+    return CartellaProgramma() + nomeFile;
+}
+
+void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs)
+{
+    auto *orologio = new QTimer;
+    auto *trascorso = new QElapsedTimer;
+    trascorso->start();
+    orologio->setInterval(10);
+    QObject::connect(orologio, &QTimer::timeout, [orologio, trascorso, azione, attesaMs] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale && trascorso->elapsed() < attesaMs)
+            return;
+        orologio->stop();
+        orologio->deleteLater();
+        delete trascorso;
+        if (modale)
+            azione(modale);
+        else
+            qWarning("no modal window appeared");
+    });
+    orologio->start();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/Messaggi.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+
+// A box the program asked to show.
+struct MessaggioRegistrato {
+    Messaggi::Tipo tipo;
+    QString testo;
+};
+
+// One test's world: its own data folder, every message box and every
+// target handed to the desktop recorded, the program's exits counted.
+// Create one at the start of each test function.
+class Ambiente
+{
+public:
+    Ambiente();
+    ~Ambiente();
+    Ambiente(const Ambiente &) = delete;
+    Ambiente &operator=(const Ambiente &) = delete;
+
+    // The data folder, with "/" at its end, and a file in it.
+    QString cartella() const;
+    QString percorso(const QString &nomeFile) const;
+
+    QList<MessaggioRegistrato> messaggi;
+    // Answers to questions in the order they are asked; Yes when none is left.
+    QList<bool> risposte;
+    QStringList aperture;
+    int terminazioni = 0;
+
+private:
+    QTemporaryDir dir;
+};
+
+// Runs azione on the next modal window that appears (polling until it does),
+// for handlers that open a window with exec().
+void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs = 5000);
+
+// The child of a window with that object name, failing the test when missing.
+template <typename T>
+T *Controllo(QWidget *finestra, const char *nome)
+{
+    T *trovato = finestra->findChild<T *>(QString::fromLatin1(nome));
+    if (!trovato)
+        qFatal("control %s not found", nome);
+    return trovato;
+}
