@@ -45,13 +45,13 @@ convert -size 961x22 xc:'#e8eef6' -font $FR -pointsize 13 -fill '#1f3b63' -gravi
   -annotate +0+0 "Carichi e scarichi di magazzino, inventario della merce giacente, archivio clienti e fornitori" \
   sottotitolo.png
 convert -size 961x22 xc:'#1f3b63' -font $FR -pointsize 13 -fill white -gravity center \
-  -annotate +0+0 "Quarvel Software - Gestione del magazzino   ·   https://www.quarvel.it" sito.png
+  -annotate +0+0 "Realizzato da Tarnwick Software   ·   https://www.quarvel.it" sito.png
 convert -size 625x380 gradient:'#ffffff'-'#dfe8f4' \
   -fill '#e0a04a' -draw "roundrectangle 40,60 160,180 20,20" -fill white \
   -draw "rectangle 60,120 95,165 rectangle 105,120 140,165 rectangle 82,75 118,112" \
   -font $F -pointsize 64 -fill '#1f3b63' -annotate +190+145 "Quarvel 2.0" \
   -font $FR -pointsize 17 -fill '#1f3b63' -annotate +195+190 "Gestione del magazzino per la piccola impresa" \
-  -pointsize 16 -annotate +40+290 "Quarvel Software - Gestione del magazzino" \
+  -pointsize 16 -annotate +40+290 "Realizzato da Tarnwick Software" \
   -annotate +40+320 "https://www.quarvel.it" logo.png
 convert -size 32x32 xc:none -fill '#2c5a94' -draw "circle 16,16 16,1" -stroke white -strokewidth 2 \
   -fill none -draw "ellipse 16,16 6,15 0,360 line 1,16 31,16 line 4,9 28,9 line 4,23 28,23" web.png
