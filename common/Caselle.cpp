@@ -1,0 +1,131 @@
+#include "common/Caselle.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
+
+void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia)
+{
+    QFrame *evidenziatore = nullptr;
+    if (evidenzia) {
+        evidenziatore = new QFrame(casella->parentWidget());
+        QString nome = casella->objectName();
+        if (nome.startsWith(QLatin1String("txt")))
+            nome = nome.mid(3);
+        evidenziatore->setObjectName(QStringLiteral("eff") + nome);
+        evidenziatore->setStyleSheet(
+            QStringLiteral("background: transparent; border: 2px solid #f2c200; border-radius: 3px;"));
+        evidenziatore->setAttribute(Qt::WA_TransparentForMouseEvents);
+        evidenziatore->hide();
+    }
+    if (lunghezza > 0)
+        casella->setMaxLength(lunghezza);
+    casella->installEventFilter(this);
+    caselle.append({casella, evidenziatore, tasti, nullptr});
+    if (evidenziatore)
+        PosizionaEvidenziatore(caselle.last());
+}
+
+void TCaselle::ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo)
+{
+    const int i = Indice(casella);
+    if (i >= 0)
+        caselle[i].successivo = successivo;
+}
+
+QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
+{
+    const int i = Indice(casella);
+    return i >= 0 ? caselle[i].evidenziatore : nullptr;
+}
+
+int TCaselle::Indice(QObject *oggetto) const
+{
+    for (int i = 0; i < caselle.size(); ++i)
+        if (caselle[i].casella == oggetto)
+            return i;
+    return -1;
+}
+
+void TCaselle::PosizionaEvidenziatore(const Voce &voce)
+{
+    voce.evidenziatore->setGeometry(voce.casella->geometry().adjusted(-3, -3, 3, 3));
+    voce.evidenziatore->stackUnder(voce.casella);
+}
+
+bool TCaselle::TastoAmmesso(Tasti tasti, int tasto, const QString &testo)
+{
+    if (tasti == Tasti::Tutti)
+        return true;
+    switch (tasto) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        break;
+    }
+    if (testo.size() != 1)
+        return false;
+    const QChar c = testo.at(0);
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return true;
+    return tasti == Tasti::Denaro && c == QLatin1Char(',');
+}
+
+bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    const int i = Indice(oggetto);
+    if (i < 0)
+        return false;
+    const Voce &voce = caselle[i];
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        if (voce.evidenziatore)
+            voce.evidenziatore->show();
+        break;
+    case QEvent::FocusOut: {
+        // A message box or another window taking over is not the user leaving the box.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+            break;
+        if (voce.evidenziatore)
+            voce.evidenziatore->hide();
+        if (uscita)
+            uscita(voce.casella);
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (voce.evidenziatore)
+            PosizionaEvidenziatore(voce);
+        break;
+    case QEvent::KeyPress: {
+        auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+            QWidget *successivo = voce.successivo;
+            if (!successivo && (i + 1 < caselle.size() || catenaChiusa))
+                successivo = caselle[(i + 1) % caselle.size()].casella;
+            if (successivo)
+                successivo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // Tab and shortcuts belong to the framework.
+        if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab
+            || (tasto->modifiers() & Qt::ControlModifier))
+            return false;
+        if (!TastoAmmesso(voce.tasti, tasto->key(), tasto->text()))
+            return true;
+        if (tastoPremuto)
+            tastoPremuto(voce.casella);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

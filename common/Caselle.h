@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QFrame;
+class QLineEdit;
+
+// The data-entry boxes of a window: a highlight rectangle while a box has the
+// focus, Return moving the focus along a fixed chain, key filters for number
+// boxes, and an exit rule run when the user leaves a box.
+class TCaselle : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Tasti { Tutti, Cifre, Denaro };
+
+    explicit TCaselle(QObject *parent = nullptr);
+
+    // Adds a box at the end of the Return chain. With highlight, a yellow
+    // rectangle "eff" + the box's name without "txt" is placed around it.
+    // lunghezza > 0 limits typing (and program-set text) to that many characters.
+    void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
+                  bool evidenzia = true);
+
+    // Return from the last box wraps to the first (off: Return stays put).
+    void ChiudiCatena(bool chiusa) { catenaChiusa = chiusa; }
+
+    // Where Return moves from a box, overriding the chain.
+    void ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo);
+
+    // Run when the user leaves a box (after its highlight hides); not when the
+    // window merely loses the focus to a message box or another window.
+    void ImpostaUscita(std::function<void(QLineEdit *)> regola) { uscita = std::move(regola); }
+
+    // Run on each key press that reaches a box, after the filter let it through.
+    void ImpostaTastoPremuto(std::function<void(QLineEdit *)> azione) { tastoPremuto = std::move(azione); }
+
+    QFrame *Evidenziatore(QLineEdit *casella) const;
+    QLineEdit *Prima() const { return caselle.isEmpty() ? nullptr : caselle.first().casella; }
+
+    // True when a key with this code and text passes the filter of that kind.
+    static bool TastoAmmesso(Tasti tasti, int tasto, const QString &testo);
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    struct Voce {
+        QLineEdit *casella;
+        QFrame *evidenziatore;
+        Tasti tasti;
+        QWidget *successivo;
+    };
+    int Indice(QObject *oggetto) const;
+    void PosizionaEvidenziatore(const Voce &voce);
+
+    QList<Voce> caselle;
+    bool catenaChiusa = true;
+    std::function<void(QLineEdit *)> uscita;
+    std::function<void(QLineEdit *)> tastoPremuto;
+};

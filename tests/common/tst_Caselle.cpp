@@ -1,0 +1,162 @@
+#include "Ambiente.h"
+
+#include "common/Caselle.h"
+#include "common/Immagine.h"
+#include "common/RigaStato.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QtTest>
+
+class TestCaselle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filtroTasti_data();
+    void filtroTasti();
+    void catenaEdEvidenziatori();
+    void uscitaSoloQuandoLUtenteLascia();
+    void rigaDiStato();
+};
+
+void TestCaselle::filtroTasti_data()
+{
+    QTest::addColumn<int>("tasti");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("atteso");
+    const int cifre = int(TCaselle::Tasti::Cifre);
+    const int denaro = int(TCaselle::Tasti::Denaro);
+    const int tutti = int(TCaselle::Tasti::Tutti);
+    QTest::newRow("letter in money box") << denaro << "1a2" << "12";
+    QTest::newRow("comma in money box") << denaro << "2,50" << "2,50";
+    QTest::newRow("commas are not counted") << denaro << "1,,2" << "1,,2";
+    QTest::newRow("comma in whole-number box") << cifre << "1,5" << "15";
+    QTest::newRow("sign and blank") << cifre << "-4 2" << "42";
+    QTest::newRow("any key in a text box") << tutti << "a-b c,1" << "a-b c,1";
+}
+
+void TestCaselle::filtroTasti()
+{
+    QFETCH(int, tasti);
+    QFETCH(QString, digitato);
+    QFETCH(QString, atteso);
+    Ambiente amb;
+    QWidget finestra;
+    auto *casella = new QLineEdit(&finestra);
+    casella->setObjectName("txtCosto");
+    TCaselle caselle;
+    caselle.Aggiungi(casella, 15, TCaselle::Tasti(tasti));
+    finestra.show();
+    casella->setFocus();
+    QTest::keyClicks(casella, digitato);
+    QTest::keyClick(casella, Qt::Key_Left);
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    QTest::keyClick(casella, Qt::Key_Right);
+    QString dopo = atteso;
+    dopo.remove(dopo.size() - 2, 1);
+    QCOMPARE(casella->text(), dopo);
+    // Text written by the program is not filtered.
+    casella->setText(QStringLiteral("x,y"));
+    QCOMPARE(casella->text(), QStringLiteral("x,y"));
+}
+
+void TestCaselle::catenaEdEvidenziatori()
+{
+    Ambiente amb;
+    QWidget finestra;
+    auto *a = new QLineEdit(&finestra);
+    auto *b = new QLineEdit(&finestra);
+    auto *c = new QLineEdit(&finestra);
+    a->setObjectName("txtCodice");
+    b->setObjectName("txtMarca");
+    c->setObjectName("txtNote");
+    TCaselle caselle;
+    caselle.Aggiungi(a, 30);
+    caselle.Aggiungi(b, 250);
+    caselle.Aggiungi(c, 250);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    QFrame *effCodice = finestra.findChild<QFrame *>("effCodice");
+    QVERIFY(effCodice);
+    a->setFocus();
+    QVERIFY(effCodice->isVisible());
+    QVERIFY(!caselle.Evidenziatore(b)->isVisible());
+    for (QLineEdit *atteso : {b, c, a}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), atteso);
+    }
+    QVERIFY(effCodice->isVisible());
+    QVERIFY(!finestra.findChild<QFrame *>("effNote")->isVisible());
+    QCOMPARE(a->maxLength(), 30);
+}
+
+void TestCaselle::uscitaSoloQuandoLUtenteLascia()
+{
+    Ambiente amb;
+    QWidget finestra;
+    auto *a = new QLineEdit(&finestra);
+    auto *b = new QLineEdit(&finestra);
+    a->setObjectName("txtCosto");
+    b->setObjectName("txtPrezzo");
+    TCaselle caselle;
+    caselle.Aggiungi(a, 15, TCaselle::Tasti::Denaro);
+    caselle.Aggiungi(b, 15, TCaselle::Tasti::Denaro);
+    QStringList lasciate;
+    caselle.ImpostaUscita([&](QLineEdit *casella) { lasciate << casella->objectName(); });
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    a->setFocus();
+    QFocusEvent disattivata(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(a, &disattivata);
+    QVERIFY(lasciate.isEmpty());
+    QVERIFY(caselle.Evidenziatore(a)->isVisible());
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(lasciate, QStringList{"txtCosto"});
+    QVERIFY(!caselle.Evidenziatore(a)->isVisible());
+}
+
+void TestCaselle::rigaDiStato()
+{
+    Ambiente amb;
+    QWidget finestra;
+    finestra.resize(400, 300);
+    auto *cornice = new QFrame(&finestra);
+    cornice->setGeometry(0, 0, 400, 200);
+    auto *didascalia = new QLabel(QStringLiteral("Codice:"), cornice);
+    didascalia->setGeometry(10, 10, 80, 20);
+    auto *casella = new QLineEdit(cornice);
+    casella->setGeometry(100, 10, 100, 20);
+    auto *comando = new TImmagine(cornice);
+    comando->setGeometry(300, 10, 40, 40);
+    auto *panInfo = new QLabel(QStringLiteral("Pronto"), &finestra);
+    panInfo->setGeometry(0, 270, 400, 30);
+    TRigaStato riga(&finestra, panInfo);
+    riga.Suggerimento(comando, QStringLiteral("Salva la scheda corrente in archivio."));
+    riga.Svuota(cornice);
+    finestra.show();
+
+    const auto muovi = [](QWidget *su, QPoint punto) {
+        QMouseEvent ev(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(su, &ev);
+    };
+    muovi(casella, {5, 5});
+    QCOMPARE(panInfo->text(), QStringLiteral("Pronto"));
+    muovi(comando, {5, 5});
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    muovi(casella, {5, 5});
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    muovi(panInfo, {5, 5});
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    // A caption on the frame lets the pointer through to the frame.
+    QVERIFY(didascalia->testAttribute(Qt::WA_TransparentForMouseEvents));
+    muovi(cornice, {15, 15});
+    QCOMPARE(panInfo->text(), QString());
+}
+
+QTEST_MAIN(TestCaselle)
+#include "tst_Caselle.moc"
