@@ -56,6 +56,8 @@ TVociScheda VociProva()
         voci[n] = {QStringLiteral("Voce %1:").arg(n + 1), QStringLiteral("Valore %1").arg(n + 1)};
     voci[10] = {QStringLiteral("Modalità ordine merce:"), QStringLiteral("Città di Forlì, però è così")};
     voci[12] = {QStringLiteral("Costo:"), QStringLiteral("€ 1234,50")};
+    voci[23] = {QStringLiteral("Note:"), QStringLiteral("Nota lunga") + QString(64, QLatin1Char('x'))
+                                             + QStringLiteral(" CODA")};
     return voci;
 }
 
@@ -146,7 +148,21 @@ void TestReport::schedaInPdf()
     QVERIFY(!testo.contains(QStringLiteral("SCHEDA FORNITORE")));
     for (const TVoceScheda &voce : VociProva()) {
         QVERIFY2(testo.contains(voce.Titolo), qPrintable(voce.Titolo));
-        QVERIFY2(testo.contains(Compatta(voce.Valore)), qPrintable(voce.Valore));
+        QVERIFY2(testo.contains(Compatta(voce.Valore).left(40)), qPrintable(voce.Valore));
+    }
+    // A value longer than its box is cut at the box, on its one line: the
+    // paper right of the last value's box (1 pixel = 1 unit, 10 mm margin) is blank.
+    const QString ritaglio = amb.percorso(QStringLiteral("ritaglio"));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("752"),
+                                         QStringLiteral("-y"), QStringLiteral("995"), QStringLiteral("-W"),
+                                         QStringLiteral("35"), QStringLiteral("-H"), QStringLiteral("30"), file,
+                                         ritaglio});
+    const QImage destra(ritaglio + QStringLiteral(".png"));
+    QCOMPARE(destra.size(), QSize(35, 30));
+    for (int y = 0; y < destra.height(); ++y) {
+        for (int x = 0; x < destra.width(); ++x)
+            QVERIFY2(destra.pixelColor(x, y) == Qt::white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
     QVERIFY(testo.contains(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03")));
 
