@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -47,6 +48,34 @@ std::optional<QString> RisultatoCalcolo(long double x)
     if (!riletto)
         return std::nullopt;
     return TestoImporto(*riletto, 2);
+}
+
+// The frame of the three calculators over a money text, a whole-number text
+// and the result's text: blanks become "0,00" and "0"; formula works in
+// extended precision and gives nothing on an arithmetic failure; the result
+// is stored as a double and written rounded to two decimals. On any failure
+// all three texts are reset.
+bool Calcolatrice(QString &importo, QString &intero, QString &risultato,
+                  const std::function<std::optional<long double>(double, double)> &formula)
+{
+    if (Trim(importo).isEmpty())
+        importo = ZeroImporto;
+    if (Trim(intero).isEmpty())
+        intero = ZeroIntero;
+    const std::optional<double> x = StrToFloat(importo);
+    const std::optional<double> y = StrToFloat(intero);
+    std::optional<long double> calcolato;
+    if (x && y)
+        calcolato = formula(*x, *y);
+    const std::optional<QString> testo = calcolato ? RisultatoCalcolo(*calcolato) : std::nullopt;
+    if (!testo) {
+        importo = ZeroImporto;
+        intero = ZeroIntero;
+        risultato = ZeroImporto;
+        return false;
+    }
+    risultato = *testo;
+    return true;
 }
 
 } // namespace
@@ -213,69 +242,33 @@ QString NormalizzaIntero(const QString &testo)
 
 bool CalcolaPrezzoConIva(QString &prezzo, QString &percIva, QString &prezzoConIva)
 {
-    if (Trim(prezzo).isEmpty())
-        prezzo = ZeroImporto;
-    if (Trim(percIva).isEmpty())
-        percIva = ZeroIntero;
-    const std::optional<double> p = StrToFloat(prezzo);
-    const std::optional<double> a = StrToFloat(percIva);
-    std::optional<QString> lordo;
-    if (p && a) {
-        const double iva = static_cast<double>(static_cast<long double>(*p) * *a / 100);
-        if (std::isfinite(iva))
-            lordo = RisultatoCalcolo(static_cast<long double>(*p) + iva);
-    }
-    if (!lordo) {
-        prezzo = ZeroImporto;
-        percIva = ZeroIntero;
-        prezzoConIva = ZeroImporto;
-        return false;
-    }
-    prezzoConIva = *lordo;
-    return true;
+    return Calcolatrice(prezzo, percIva, prezzoConIva, [](double p, double a) -> std::optional<long double> {
+        const double iva = static_cast<double>(static_cast<long double>(p) * a / 100);
+        if (!std::isfinite(iva))
+            return std::nullopt;
+        return static_cast<long double>(p) + iva;
+    });
 }
 
 bool ScorporaIva(QString &prezzo, QString &percIva, QString &prezzoConIva)
 {
-    if (Trim(percIva).isEmpty())
-        percIva = ZeroIntero;
-    if (Trim(prezzoConIva).isEmpty())
-        prezzoConIva = ZeroImporto;
-    const std::optional<double> a = StrToFloat(percIva);
-    const std::optional<double> l = StrToFloat(prezzoConIva);
-    std::optional<QString> netto;
-    if (a && l) {
-        const long double divisore = static_cast<long double>(*a) + 100;
-        if (divisore != 0)
-            netto = RisultatoCalcolo(static_cast<long double>(*l) * 100 / divisore);
-    }
-    if (!netto) {
-        prezzo = ZeroImporto;
-        percIva = ZeroIntero;
-        prezzoConIva = ZeroImporto;
-        return false;
-    }
-    prezzo = *netto;
-    percIva = FloatToStr(*a);
-    return true;
+    double aliquota = 0;
+    const bool riuscito = Calcolatrice(prezzoConIva, percIva, prezzo,
+                                       [&aliquota](double l, double a) -> std::optional<long double> {
+        aliquota = a;
+        const long double divisore = static_cast<long double>(a) + 100;
+        if (divisore == 0)
+            return std::nullopt;
+        return static_cast<long double>(l) * 100 / divisore;
+    });
+    if (riuscito)
+        percIva = FloatToStr(aliquota);
+    return riuscito;
 }
 
 bool CalcolaValore(QString &costo, QString &giacenza, QString &valore)
 {
-    if (Trim(costo).isEmpty())
-        costo = ZeroImporto;
-    if (Trim(giacenza).isEmpty())
-        giacenza = ZeroIntero;
-    const std::optional<double> c = StrToFloat(costo);
-    const std::optional<double> g = StrToFloat(giacenza);
-    const std::optional<QString> risultato =
-        c && g ? RisultatoCalcolo(static_cast<long double>(*c) * *g) : std::nullopt;
-    if (!risultato) {
-        costo = ZeroImporto;
-        giacenza = ZeroIntero;
-        valore = ZeroImporto;
-        return false;
-    }
-    valore = *risultato;
-    return true;
+    return Calcolatrice(costo, giacenza, valore, [](double c, double g) -> std::optional<long double> {
+        return static_cast<long double>(c) * g;
+    });
 }

@@ -33,12 +33,8 @@ private slots:
     void uscitaImporto();
     void uscitaIntero_data();
     void uscitaIntero();
-    void calcola_data();
-    void calcola();
-    void scorpora_data();
-    void scorpora();
-    void calcolaValore_data();
-    void calcolaValore();
+    void calcolatrici_data();
+    void calcolatrici();
 };
 
 void TestNumeri::testoInNumero_data()
@@ -201,82 +197,53 @@ void TestNumeri::uscitaIntero()
     QCOMPARE(NormalizzaIntero(testo), atteso);
 }
 
-// Each calculator row: the three texts before and after, and the outcome.
-static void ColonneCalcolatrice()
+void TestNumeri::calcolatrici_data()
 {
+    // The three texts each calculator works on, before and after.
+    QTest::addColumn<QString>("calcolatrice");
     QTest::addColumn<QStringList>("prima");
     QTest::addColumn<QStringList>("dopo");
     QTest::addColumn<bool>("riuscito");
-}
-
-void TestNumeri::calcola_data()
-{
-    ColonneCalcolatrice();
     const QStringList azzerati = {"0,00", "0", "0,00"};
-    QTest::newRow("10 at 22") << QStringList{"10,00", "22", ""} << QStringList{"10,00", "22", "12,20"}
-                              << true;
-    QTest::newRow("9,99 at 22") << QStringList{"9,99", "22", ""} << QStringList{"9,99", "22", "12,19"}
-                                << true;
-    QTest::newRow("19,99 at 4") << QStringList{"19,99", "4", "1"} << QStringList{"19,99", "4", "20,79"}
-                                << true;
-    QTest::newRow("2,50 at 7") << QStringList{"2,50", "7", ""} << QStringList{"2,50", "7", "2,67"} << true;
-    QTest::newRow("blank") << QStringList{" ", "", "5"} << azzerati << true;
-    QTest::newRow("letters") << QStringList{"abc", "22", "5,00"} << azzerati << false;
-    QTest::newRow("overflow") << QStringList{"1E308", "99", ""} << azzerati << false;
+    auto riga = [](const char *nome, const char *calcolatrice, const QStringList &prima,
+                   const QStringList &dopo, bool riuscito) {
+        QTest::newRow(nome) << QString::fromLatin1(calcolatrice) << prima << dopo << riuscito;
+    };
+    // Price, rate, price with VAT.
+    riga("Calcola 10 at 22", "Calcola", {"10,00", "22", ""}, {"10,00", "22", "12,20"}, true);
+    riga("Calcola 9,99 at 22", "Calcola", {"9,99", "22", ""}, {"9,99", "22", "12,19"}, true);
+    riga("Calcola 19,99 at 4", "Calcola", {"19,99", "4", "1"}, {"19,99", "4", "20,79"}, true);
+    riga("Calcola 2,50 at 7", "Calcola", {"2,50", "7", ""}, {"2,50", "7", "2,67"}, true);
+    riga("Calcola blank", "Calcola", {" ", "", "5"}, azzerati, true);
+    riga("Calcola letters", "Calcola", {"abc", "22", "5,00"}, azzerati, false);
+    riga("Calcola overflow", "Calcola", {"1E308", "99", ""}, azzerati, false);
+    // Price, rate, price with VAT.
+    riga("Scorpora 12,20 at 22", "Scorpora", {"", "22", "12,20"}, {"10,00", "22", "12,20"}, true);
+    riga("Scorpora 100 at 10", "Scorpora", {"5", "10", "100"}, {"90,91", "10", "100"}, true);
+    riga("Scorpora rate 07", "Scorpora", {"", "07", "107"}, {"100,00", "7", "107"}, true);
+    riga("Scorpora blank", "Scorpora", {"3", " ", ""}, azzerati, true);
+    riga("Scorpora rate -100", "Scorpora", {"1", "-100", "50"}, azzerati, false);
+    riga("Scorpora letters", "Scorpora", {"1", "ab", "50"}, azzerati, false);
+    // Cost, stock, value.
+    riga("Valore 2,50 x 4", "Valore", {"2,50", "4", ""}, {"2,50", "4", "10,00"}, true);
+    riga("Valore 0,3333 x 3", "Valore", {"0,3333", "3", ""}, {"0,3333", "3", "1,00"}, true);
+    riga("Valore negative stock", "Valore", {"2,50", "-3", ""}, {"2,50", "-3", "-7,50"}, true);
+    riga("Valore 10^15", "Valore", {"1E15", "1", ""}, {"1E15", "1", "1E15,00"}, true);
+    riga("Valore blank", "Valore", {"", " ", "9"}, azzerati, true);
+    riga("Valore letters", "Valore", {"x", "3", "9"}, azzerati, false);
+    riga("Valore overflow", "Valore", {"1E300", "1E300", ""}, azzerati, false);
 }
 
-void TestNumeri::calcola()
+void TestNumeri::calcolatrici()
 {
+    QFETCH(QString, calcolatrice);
     QFETCH(QStringList, prima);
     QFETCH(QStringList, dopo);
     QFETCH(bool, riuscito);
-    QCOMPARE(CalcolaPrezzoConIva(prima[0], prima[1], prima[2]), riuscito);
-    QCOMPARE(prima, dopo);
-}
-
-void TestNumeri::scorpora_data()
-{
-    ColonneCalcolatrice();
-    const QStringList azzerati = {"0,00", "0", "0,00"};
-    QTest::newRow("12,20 at 22") << QStringList{"", "22", "12,20"} << QStringList{"10,00", "22", "12,20"}
-                                 << true;
-    QTest::newRow("100 at 10") << QStringList{"5", "10", "100"} << QStringList{"90,91", "10", "100"} << true;
-    QTest::newRow("rate 07") << QStringList{"", "07", "107"} << QStringList{"100,00", "7", "107"} << true;
-    QTest::newRow("blank") << QStringList{"3", " ", ""} << QStringList{"0,00", "0", "0,00"} << true;
-    QTest::newRow("rate -100") << QStringList{"1", "-100", "50"} << azzerati << false;
-    QTest::newRow("letters") << QStringList{"1", "ab", "50"} << azzerati << false;
-}
-
-void TestNumeri::scorpora()
-{
-    QFETCH(QStringList, prima);
-    QFETCH(QStringList, dopo);
-    QFETCH(bool, riuscito);
-    QCOMPARE(ScorporaIva(prima[0], prima[1], prima[2]), riuscito);
-    QCOMPARE(prima, dopo);
-}
-
-void TestNumeri::calcolaValore_data()
-{
-    ColonneCalcolatrice();
-    const QStringList azzerati = {"0,00", "0", "0,00"};
-    QTest::newRow("2,50 x 4") << QStringList{"2,50", "4", ""} << QStringList{"2,50", "4", "10,00"} << true;
-    QTest::newRow("0,3333 x 3") << QStringList{"0,3333", "3", ""} << QStringList{"0,3333", "3", "1,00"}
-                                << true;
-    QTest::newRow("negative stock") << QStringList{"2,50", "-3", ""} << QStringList{"2,50", "-3", "-7,50"}
-                                    << true;
-    QTest::newRow("10^15") << QStringList{"1E15", "1", ""} << QStringList{"1E15", "1", "1E15,00"} << true;
-    QTest::newRow("blank") << QStringList{"", " ", "9"} << azzerati << true;
-    QTest::newRow("letters") << QStringList{"x", "3", "9"} << azzerati << false;
-    QTest::newRow("overflow") << QStringList{"1E300", "1E300", ""} << azzerati << false;
-}
-
-void TestNumeri::calcolaValore()
-{
-    QFETCH(QStringList, prima);
-    QFETCH(QStringList, dopo);
-    QFETCH(bool, riuscito);
-    QCOMPARE(CalcolaValore(prima[0], prima[1], prima[2]), riuscito);
+    const auto funzione = calcolatrice == "Calcola"    ? CalcolaPrezzoConIva
+                          : calcolatrice == "Scorpora" ? ScorporaIva
+                                                       : CalcolaValore;
+    QCOMPARE(funzione(prima[0], prima[1], prima[2]), riuscito);
     QCOMPARE(prima, dopo);
 }
 
