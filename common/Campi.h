@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 
 // Records of the archives: fixed-size records of text fields. A field of
 // capacity c takes c + 1 bytes: a length byte, then c bytes of Windows-1252
@@ -19,14 +20,20 @@ struct TCampo {
     int Offset = 0; // from the start of the record, where the length byte sits
 };
 
-// A record type: its field table, from which offsets and size derive.
+// A record type: its field table, from which offsets and size derive. Built
+// at compile time from a table made by TabellaCampi (below); a table whose
+// offsets do not follow each other, or a capacity a length byte cannot
+// hold, stops the build.
 class TTracciato
 {
 public:
     constexpr explicit TTracciato(std::span<const TCampo> campi) : campi(campi)
     {
-        for (const TCampo &campo : campi)
+        for (const TCampo &campo : campi) {
+            if (campo.Offset != dimensione || campo.Capacita < 1 || campo.Capacita > 255)
+                throw std::logic_error("field table not made by TabellaCampi");
             dimensione += campo.Capacita + 1;
+        }
     }
     constexpr std::span<const TCampo> Campi() const { return campi; }
     constexpr int NumeroCampi() const { return static_cast<int>(campi.size()); }
