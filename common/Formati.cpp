@@ -1,6 +1,9 @@
 #include "common/Formati.h"
 
+#include "common/Testi.h"
+
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -59,4 +62,38 @@ QString DateToStr(const QDate &data)
 QString TimeToStr(const QTime &ora)
 {
     return QLocale::c().toString(ora, QStringLiteral("HH:mm:ss"));
+}
+
+std::optional<QDate> StrToDate(QStringView testo)
+{
+    // The order of day, month and year is the order of their letters in the format.
+    QString ordine;
+    for (const QChar c : FormatSettings.ShortDateFormat) {
+        const QChar lettera = c.toLower();
+        if ((lettera == QLatin1Char('d') || lettera == QLatin1Char('m')
+             || lettera == QLatin1Char('y'))
+            && !ordine.contains(lettera))
+            ordine += lettera;
+    }
+    const QStringList parti = Trim(testo).split(FormatSettings.DateSeparator);
+    if (ordine.size() != 3 || parti.size() != 3)
+        return std::nullopt;
+    int giorno = 0, mese = 0, anno = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString &parte = parti[i];
+        const bool anni = ordine[i] == QLatin1Char('y');
+        if (parte.isEmpty() || !IsStrANumber(parte) || (anni ? parte.size() != 4 : parte.size() > 2))
+            return std::nullopt;
+        const int valore = parte.toInt();
+        (ordine[i] == QLatin1Char('d') ? giorno : ordine[i] == QLatin1Char('m') ? mese : anno) = valore;
+    }
+    const QDate data(anno, mese, giorno);
+    if (!data.isValid())
+        return std::nullopt;
+    return data;
+}
+
+bool IsDate(QStringView S)
+{
+    return StrToDate(S).has_value();
 }
