@@ -1,0 +1,3 @@
+#include "movements/Giacenza.h"
+
+void RegistraMovimento(QWidget *, bool) {}

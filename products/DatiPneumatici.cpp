@@ -1,0 +1,3 @@
+#include "products/DatiPneumatici.h"
+
+void ApriDatiPneumatici(QWidget *) {}

@@ -1,0 +1,3 @@
+#include "products/ExpMagazzino.h"
+
+void ApriExpMagazzino(QWidget *) {}

@@ -1,0 +1,3 @@
+#include "products/RicercaWeb.h"
+
+void CercaArticoloSulWeb(QWidget *) {}

@@ -1,0 +1,3 @@
+#include "products/Sottoscorta.h"
+
+void ApriSottoscorta(QWidget *) {}

@@ -1,0 +1,4 @@
+#include "products/StampaArticolo.h"
+
+void StampaSchedaArticolo(QWidget *) {}
+void EsportaSchedaArticoloPDF(QWidget *) {}

@@ -1,0 +1,3 @@
+#include "products/TrovaMagazzino.h"
+
+void ApriTrovaMagazzino(QWidget *) {}
