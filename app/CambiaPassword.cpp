@@ -71,6 +71,8 @@ void TfrmCambiaPassword::showEvent(QShowEvent *event)
     for (QFrame *evidenza : {ui->effPasswordOld, ui->effPasswordNew, ui->effConferma})
         evidenza->hide();
     ui->txtPasswordOld->setFocus();
+    // It replaces the login window: take the keyboard.
+    activateWindow();
 }
 
 void TfrmCambiaPassword::txtChange()

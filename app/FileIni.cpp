@@ -131,7 +131,9 @@ bool TFileIni::Salva(const QString &percorso) const
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(dati) != dati.size())
+    // QSaveFile::commit can report success after a failed write (a full disk
+    // or a file size limit): flush first and check that every byte went out.
+    if (file.write(dati) != dati.size() || !file.flush())
         return false;
     return file.commit();
 }

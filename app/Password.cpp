@@ -55,6 +55,8 @@ void TfrmPassword::showEvent(QShowEvent *event)
     // FormShow
     TfrmDialogo::showEvent(event);
     ui->txtPassword->setFocus();
+    // It replaces the window that opened it: take the keyboard.
+    activateWindow();
 }
 
 void TfrmPassword::txtPasswordChange()
