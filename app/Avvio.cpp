@@ -2,7 +2,9 @@
 #include "ui_Avvio.h"
 
 #include "app/Applicazione.h"
+#include "app/Guida.h"
 #include "app/Splash.h"
+#include "app/TestiGuida.h"
 #include "common/Formati.h"
 #include "common/OpenURL.h"
 #include "common/Prodotto.h"
@@ -63,7 +65,7 @@ void TfrmAvvio::imgScaricoClick() { MostraSezione(frmMenuRiepilogoScarico); }
 
 void TfrmAvvio::imgGuidaClick()
 {
-    // The help window opens here once it is part of the program.
+    MostraGuida(this, TestiGuida::Avvio());
 }
 
 void TfrmAvvio::imgCopyrightClick()

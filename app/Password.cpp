@@ -1,49 +1,124 @@
 #include "app/Password.h"
+#include "ui_Password.h"
 
+#include "app/Accesso.h"
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
+#include "app/Casella.h"
+#include "app/Figure.h"
+#include "app/Testo.h"
+#include "common/Messaggi.h"
 #include "common/Prodotto.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
 
 TfrmPassword *frmPassword = nullptr;
 
-TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
+namespace {
+const QString ErroreLettura = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+    "Si consiglia di reinstallare il software.");
+}
+
+TfrmPassword::TfrmPassword(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmPassword)
 {
-    setObjectName(QStringLiteral("TfrmPassword"));
-    setWindowTitle(Prodotto::Titolo(QStringLiteral("Vorticelampone")));
-    auto *riga = new QHBoxLayout(this);
-    const std::pair<const char *, void (TfrmPassword::*)()> pulsanti[] = {
-        {"btnOK", &TfrmPassword::btnOKClick},
-        {"btnCambia", &TfrmPassword::btnCambiaClick},
-        {"btnEsci", &TfrmPassword::btnEsciClick},
-    };
-    for (const auto &[nome, gestore] : pulsanti) {
-        auto *pulsante = new QPushButton(QString::fromLatin1(nome).mid(3), this);
-        pulsante->setObjectName(QString::fromLatin1(nome));
-        connect(pulsante, &QPushButton::clicked, this, gestore);
-        riga->addWidget(pulsante);
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    const QString &primo = Accesso::PrimoAccesso;
+    setWindowTitle(Prodotto::Titolo(primo.left(1).toUpper() + primo.mid(1)));
+    ui->lblRigo04->setText(QStringLiteral("usare la password \"") + primo
+                           + QStringLiteral("\" (senza le virgolette)."));
+    ui->imgTitolo->setPixmap(Figure::Titolo(QStringLiteral("Inserimento password"),
+                                            ui->imgTitolo->size()));
+    ui->imgPadlock->setPixmap(Figure::Lucchetto(ui->imgPadlock->width()));
+    ui->effPassword->hide();
+
+    connect(ui->txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    CollegaCasella(ui->txtPassword, {[this] { txtPasswordEnter(); },
+                                     [this] { txtPasswordExit(); },
+                                     [this](int tasto) { return txtPasswordKeyDown(tasto); },
+                                     [this] { txtPasswordKeyUp(); }});
+    connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(ui->btnCambiaPassword, &QPushButton::clicked, this,
+            &TfrmPassword::btnCambiaPasswordClick);
+}
+
+TfrmPassword::~TfrmPassword()
+{
+    delete ui;
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    // FormShow
+    TfrmDialogo::showEvent(event);
+    ui->txtPassword->setFocus();
+    // It replaces the window that opened it: take the keyboard.
+    activateWindow();
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    ui->cmdOK->setEnabled(!Trim(ui->txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::txtPasswordKeyUp()
+{
+    txtPasswordChange();
+}
+
+bool TfrmPassword::txtPasswordKeyDown(int tasto)
+{
+    if (!TastoInvio(tasto))
+        return false;
+    if (!Trim(ui->txtPassword->text()).isEmpty())
+        cmdOKClick();
+    return true;
+}
+
+void TfrmPassword::txtPasswordEnter() { ui->effPassword->show(); }
+void TfrmPassword::txtPasswordExit() { ui->effPassword->hide(); }
+
+void TfrmPassword::cmdOKClick()
+{
+    const std::optional<QString> valore = Accesso::LeggiValore();
+    const Accesso::Esito esito = valore ? Accesso::Verifica(*valore, ui->txtPassword->text())
+                                        : Accesso::Esito::Illeggibile;
+    switch (esito) {
+    case Accesso::Esito::Uguale:
+        frmAvvio->show();
+        hide();
+        break;
+    case Accesso::Esito::Diversa:
+        Messaggi::Avviso(QStringLiteral("Attenzione: password errata."));
+        ui->txtPassword->clear();
+        ui->txtPassword->setFocus();
+        break;
+    case Accesso::Esito::Illeggibile:
+        Messaggi::Messaggio(ErroreLettura);
+        break;
     }
 }
 
-void TfrmPassword::btnOKClick()
-{
-    frmAvvio->show();
-    hide();
-}
-
-void TfrmPassword::btnEsciClick()
+void TfrmPassword::cmdEsciClick()
 {
     TerminaProgramma();
 }
 
-void TfrmPassword::btnCambiaClick()
+void TfrmPassword::btnCambiaPasswordClick()
 {
     frmCambiaPassword->show();
     hide();
+}
+
+void TfrmPassword::Ripristina()
+{
+    ui->txtPassword->clear();
+    ui->lblMemory->clear();
+    show();
+    ui->txtPassword->setFocus();
 }
 
 void TfrmPassword::closeEvent(QCloseEvent *event)

@@ -1,20 +1,38 @@
 #pragma once
 
-#include <QWidget>
+#include "common/Dialogo.h"
 
-// The login window, the program's main window.
-class TfrmPassword : public QWidget
+namespace Ui {
+class TfrmPassword;
+}
+
+// The login window, the program's main window: the start menu opens only
+// after the access password has been typed correctly.
+class TfrmPassword : public TfrmDialogo
 {
     Q_OBJECT
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
+    ~TfrmPassword() override;
 
-    void btnOKClick();
-    void btnEsciClick();
-    void btnCambiaClick();
+    void txtPasswordChange();
+    void txtPasswordKeyUp();
+    bool txtPasswordKeyDown(int tasto);
+    void txtPasswordEnter();
+    void txtPasswordExit();
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+    // Back from the password change: empty box, shown, focus in the box.
+    void Ripristina();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    Ui::TfrmPassword *ui;
 };
 
 extern TfrmPassword *frmPassword;

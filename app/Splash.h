@@ -20,7 +20,5 @@ public:
     void lnkWebClick();
 
 private:
-    void ColoraLink(const QColor &colore);
-
     Ui::TfrmSplash *ui;
 };

@@ -81,9 +81,8 @@ void TestAvvio::sezioneSiChiudeComeConEsci()
     QFETCH(bool, conEsci);
     Ambiente amb;
     AvviaProgramma();
-    Controllo<QPushButton>(frmPassword, "btnOK")->click();
-    QVERIFY(frmAvvio->isVisible());
-    QVERIFY(!frmPassword->isVisible());
+    frmPassword->hide();
+    frmAvvio->show();
 
     for (int volta = 0; volta < 2; ++volta) {
         QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnMagazzino"), Qt::LeftButton);
@@ -109,7 +108,7 @@ void TestAvvio::uscite()
     QCOMPARE(amb.terminazioni, 1);
     frmAvvio->close();
     QCOMPARE(amb.terminazioni, 2);
-    Controllo<QPushButton>(frmPassword, "btnEsci")->click();
+    Controllo<QPushButton>(frmPassword, "cmdEsci")->click();
     QCOMPARE(amb.terminazioni, 3);
     QVERIFY(amb.messaggi.isEmpty());
     QVERIFY(QDir(amb.cartella()).entryList(QDir::Files).isEmpty());
