@@ -2,7 +2,7 @@
 
 #include "app/Crypt.h"
 #include "app/FileIni.h"
-#include "app/Testo.h"
+#include "common/Testi.h"
 #include "common/Cartella.h"
 
 #include <QPasswordDigestor>

@@ -5,7 +5,7 @@
 #include "app/Casella.h"
 #include "app/Figure.h"
 #include "app/Password.h"
-#include "app/Testo.h"
+#include "common/Testi.h"
 #include "common/Messaggi.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "app/FileIni.h"
 
-#include "app/Testo.h"
+#include "common/Testi.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "app/CambiaPassword.h"
 #include "app/Casella.h"
 #include "app/Figure.h"
-#include "app/Testo.h"
+#include "common/Testi.h"
 #include "common/Messaggi.h"
 #include "common/Prodotto.h"
 

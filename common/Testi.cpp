@@ -113,3 +113,12 @@ QString DecodificaWindows1252(QByteArrayView byte)
     DecodificaWindows1252(byte, testo);
     return testo;
 }
+
+QString MaiuscoleAZ(QString s)
+{
+    for (QChar &c : s) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    }
+    return s;
+}

@@ -9,6 +9,9 @@
 // characters inside the text stay.
 QString Trim(QStringView testo);
 
+// Turns the letters a to z into A to Z; every other character stays.
+QString MaiuscoleAZ(QString s);
+
 // The first Count characters of S (all of S when Count reaches its length).
 QString LeftStr(const QString &S, quint16 Count);
 // The last Count characters of S (all of S when Count reaches its length).
