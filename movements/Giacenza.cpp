@@ -10,7 +10,6 @@
 #include "common/Testi.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 
 #include <cmath>
