@@ -7,6 +7,8 @@
 #include "common/Risorse.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
@@ -57,14 +59,25 @@ void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs)
     trascorso->start();
     orologio->setInterval(10);
     QObject::connect(orologio, &QTimer::timeout, [orologio, trascorso, azione, attesaMs] {
+        // Wait for the modal window to be shown and active, so that its focus is settled.
         QWidget *modale = QApplication::activeModalWidget();
-        if (!modale && trascorso->elapsed() < attesaMs)
+        const bool pronta = modale && modale->isVisible() && modale->isActiveWindow();
+        if (!pronta && trascorso->elapsed() < attesaMs)
             return;
         orologio->stop();
         orologio->deleteLater();
         delete trascorso;
-        if (modale)
+        if (modale) {
+            QPointer<QWidget> finestra(modale);
             azione(modale);
+            // A check that failed inside azione must not leave the test waiting on the window.
+            if (QTest::currentTestFailed() && finestra && finestra->isVisible()) {
+                if (auto *dialogo = qobject_cast<QDialog *>(finestra.data()))
+                    dialogo->reject();
+                else
+                    finestra->close();
+            }
+        }
         else
             qWarning("no modal window appeared");
     });
