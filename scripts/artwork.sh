@@ -55,3 +55,10 @@ convert -size 625x380 gradient:'#ffffff'-'#dfe8f4' \
   -annotate +40+320 "https://www.quarvel.it" logo.png
 convert -size 32x32 xc:none -fill '#2c5a94' -draw "circle 16,16 16,1" -stroke white -strokewidth 2 \
   -fill none -draw "ellipse 16,16 6,15 0,360 line 1,16 31,16 line 4,9 28,9 line 4,23 28,23" web.png
+convert -size 64x64 xc:none -fill white -stroke '#2c5a94' -strokewidth 3 \
+  -draw "polygon 14,4 42,4 56,18 56,60 14,60" -fill '#dfe8f4' -draw "polygon 42,4 42,18 56,18" \
+  -stroke '#8fa9cc' -strokewidth 2 -draw "line 24,30 48,30 line 24,38 48,38 line 24,46 42,46" \
+  -fill none -stroke '#d98a1f' -strokewidth 2.5 \
+  -draw "path 'M 13,22 L 13,50 A 5,5 0 0 1 3,50 L 3,14 A 7,7 0 0 1 17,14 L 17,44'" allega.png
+convert -size 22x22 xc:none -fill '#d94a4a' -draw "circle 11,11 11,1" -stroke white -strokewidth 2.5 \
+  -draw "line 7,7 15,15 line 15,7 7,15" cancella.png

@@ -1,0 +1,150 @@
+#include "app/AllegaCartella.h"
+#include "ui_AllegaCartella.h"
+
+#include "common/OpenURL.h"
+#include "common/SceltaFile.h"
+#include "common/Testi.h"
+#include "customers/Anagrafica.h"
+#include "products/Magazzino.h"
+#include "suppliers/Fornitori.h"
+
+namespace {
+
+const QString TitoloScelta = QStringLiteral("Selezionare il file da allegare:");
+// "*" and not "*.*": on Linux and macOS "*.*" hides the files without an extension.
+const QString FiltroScelta = QStringLiteral("Tutti i file (*)");
+
+// Each card label and the window's box that carries its value.
+struct Coppia {
+    const char *etichetta;
+    const char *casella;
+};
+constexpr Coppia Coppie[] = {
+    {"lblFile01", "txtFile01"}, {"lblFile02", "txtFile02"}, {"lblFile03", "txtFile03"},
+    {"lblDesc01", "txtDesc01"}, {"lblDesc02", "txtDesc02"}, {"lblDesc03", "txtDesc03"},
+};
+
+} // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
+    : TfrmDialogo(parent), ui(new Ui::TfrmAllegaCartella)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    slot = {{{ui->txtFile01, ui->btnApri01}, {ui->txtFile02, ui->btnApri02},
+             {ui->txtFile03, ui->btnApri03}}};
+
+    using T = TfrmAllegaCartella;
+    const QPushButton *sfoglia[] = {ui->btnSfoglia01, ui->btnSfoglia02, ui->btnSfoglia03};
+    const TImmagine *cancella[] = {ui->imgCancella01, ui->imgCancella02, ui->imgCancella03};
+    void (T::*const gestoriSfoglia[])() = {&T::btnSfoglia01Click, &T::btnSfoglia02Click,
+                                           &T::btnSfoglia03Click};
+    void (T::*const gestoriCancella[])() = {&T::imgCancella01Click, &T::imgCancella02Click,
+                                            &T::imgCancella03Click};
+    void (T::*const gestoriCambio[])() = {&T::txtFile01Change, &T::txtFile02Change,
+                                          &T::txtFile03Change};
+    void (T::*const gestoriApri[])() = {&T::btnApri01Click, &T::btnApri02Click,
+                                        &T::btnApri03Click};
+    for (size_t i = 0; i < slot.size(); ++i) {
+        connect(sfoglia[i], &QPushButton::clicked, this, gestoriSfoglia[i]);
+        connect(cancella[i], &TImmagine::clicked, this, gestoriCancella[i]);
+        connect(slot[i].file, &QLineEdit::textChanged, this, gestoriCambio[i]);
+        connect(slot[i].apri, &QPushButton::clicked, this, gestoriApri[i]);
+    }
+    connect(ui->btnApplica, &QPushButton::clicked, this, &T::btnApplicaClick);
+    connect(ui->btnAnnulla, &QPushButton::clicked, this, &T::btnAnnullaClick);
+}
+
+TfrmAllegaCartella::~TfrmAllegaCartella()
+{
+    delete ui;
+}
+
+void TfrmAllegaCartella::CaricaDa(const QWidget *scheda)
+{
+    for (const Coppia &c : Coppie) {
+        const auto *etichetta = scheda->findChild<QLabel *>(QLatin1String(c.etichetta));
+        findChild<QLineEdit *>(QLatin1String(c.casella))
+            ->setText(etichetta ? Trim(etichetta->text()) : QString());
+    }
+}
+
+void TfrmAllegaCartella::ScriviIn(QWidget *scheda) const
+{
+    for (const Coppia &c : Coppie) {
+        if (auto *etichetta = scheda->findChild<QLabel *>(QLatin1String(c.etichetta)))
+            etichetta->setText(Trim(findChild<QLineEdit *>(QLatin1String(c.casella))->text()));
+    }
+}
+
+void TfrmAllegaCartella::Sfoglia(const Slot &s)
+{
+    try {
+        const QString scelto = ScegliFile(this, TitoloScelta, FiltroScelta);
+        if (!scelto.isEmpty())
+            s.file->setText(scelto);
+    } catch (...) {
+        // A dialog that fails leaves the slot empty, without a message.
+        s.file->clear();
+    }
+}
+
+void TfrmAllegaCartella::AggiornaApri(const Slot &s)
+{
+    s.apri->setEnabled(!Trim(s.file->text()).isEmpty());
+}
+
+void TfrmAllegaCartella::Apri(const Slot &s)
+{
+    TMisc::Open(Trim(s.file->text()));
+}
+
+void TfrmAllegaCartella::btnSfoglia01Click() { Sfoglia(slot[0]); }
+void TfrmAllegaCartella::btnSfoglia02Click() { Sfoglia(slot[1]); }
+void TfrmAllegaCartella::btnSfoglia03Click() { Sfoglia(slot[2]); }
+void TfrmAllegaCartella::imgCancella01Click() { slot[0].file->clear(); }
+void TfrmAllegaCartella::imgCancella02Click() { slot[1].file->clear(); }
+void TfrmAllegaCartella::imgCancella03Click() { slot[2].file->clear(); }
+void TfrmAllegaCartella::txtFile01Change() { AggiornaApri(slot[0]); }
+void TfrmAllegaCartella::txtFile02Change() { AggiornaApri(slot[1]); }
+void TfrmAllegaCartella::txtFile03Change() { AggiornaApri(slot[2]); }
+void TfrmAllegaCartella::btnApri01Click() { Apri(slot[0]); }
+void TfrmAllegaCartella::btnApri02Click() { Apri(slot[1]); }
+void TfrmAllegaCartella::btnApri03Click() { Apri(slot[2]); }
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    if (QWidget *scheda = SchedaDelChiamante(Trim(ui->lblMemory->text())))
+        ScriviIn(scheda);
+    accept();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick()
+{
+    reject();
+}
+
+void TfrmAllegaCartella::showEvent(QShowEvent *event)
+{
+    TfrmDialogo::showEvent(event);
+    adjustPosition(nullptr); // centred on the screen, not on the card
+}
+
+QWidget *SchedaDelChiamante(const QString &tag)
+{
+    if (tag == QLatin1String("fornitori"))
+        return frmFornitori;
+    if (tag == QLatin1String("magazzino"))
+        return frmMagazzino;
+    if (tag == QLatin1String("anagrafica"))
+        return frmAnagrafica;
+    return nullptr;
+}
+
+void ApriAllegaCartella(QWidget *scheda, const QString &tag)
+{
+    TfrmAllegaCartella allega(scheda);
+    allega.ui->lblMemory->setText(tag);
+    allega.CaricaDa(scheda);
+    allega.exec();
+}
