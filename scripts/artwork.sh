@@ -55,3 +55,18 @@ convert -size 625x380 gradient:'#ffffff'-'#dfe8f4' \
   -annotate +40+320 "https://www.quarvel.it" logo.png
 convert -size 32x32 xc:none -fill '#2c5a94' -draw "circle 16,16 16,1" -stroke white -strokewidth 2 \
   -fill none -draw "ellipse 16,16 6,15 0,360 line 1,16 31,16 line 4,9 28,9 line 4,23 28,23" web.png
+
+# Check windows: VAT number, fiscal code, payment card, IBAN.
+convert -size 48x48 xc:none -fill '#2c5a94' -draw "circle 24,24 24,2" -font $F -pointsize 26 \
+  -fill white -gravity center -annotate +0+1 "%" val_iva.png
+convert -size 48x48 xc:none -fill '#2f7a55' -draw "circle 24,24 24,2" -fill white \
+  -draw "roundrectangle 9,14 39,34 3,3" -fill '#2f7a55' -draw "circle 17,22 17,19" \
+  -draw "rectangle 13,26 21,30 rectangle 24,18 35,20 rectangle 24,23 35,25 rectangle 24,28 32,30" \
+  val_codfisc.png
+convert -size 48x48 xc:none -fill '#a8671b' -draw "circle 24,24 24,2" -fill white \
+  -draw "roundrectangle 8,14 40,34 3,3" -fill '#1f3b63' -draw "rectangle 8,18 40,22" \
+  -fill '#e0a04a' -draw "rectangle 12,26 19,30" val_carta.png
+convert -size 48x48 xc:none -fill '#5e4699' -draw "circle 24,24 24,2" -fill white \
+  -draw "polygon 24,9 39,17 9,17 rectangle 11,33 37,37" \
+  -draw "rectangle 13,20 16,31 rectangle 20,20 23,31 rectangle 25,20 28,31 rectangle 32,20 35,31" \
+  val_iban.png
