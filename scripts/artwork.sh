@@ -62,3 +62,18 @@ convert -size 64x64 xc:none -fill white -stroke '#2c5a94' -strokewidth 3 \
   -draw "path 'M 13,22 L 13,50 A 5,5 0 0 1 3,50 L 3,14 A 7,7 0 0 1 17,14 L 17,44'" allega.png
 convert -size 22x22 xc:none -fill '#d94a4a' -draw "circle 11,11 11,1" -stroke white -strokewidth 2.5 \
   -draw "line 7,7 15,15 line 15,7 7,15" cancella.png
+
+# Check windows: VAT number, fiscal code, payment card, IBAN.
+convert -size 48x48 xc:none -fill '#2c5a94' -draw "circle 24,24 24,2" -font $F -pointsize 26 \
+  -fill white -gravity center -annotate +0+1 "%" val_iva.png
+convert -size 48x48 xc:none -fill '#2f7a55' -draw "circle 24,24 24,2" -fill white \
+  -draw "roundrectangle 9,14 39,34 3,3" -fill '#2f7a55' -draw "circle 17,22 17,19" \
+  -draw "rectangle 13,26 21,30 rectangle 24,18 35,20 rectangle 24,23 35,25 rectangle 24,28 32,30" \
+  val_codfisc.png
+convert -size 48x48 xc:none -fill '#a8671b' -draw "circle 24,24 24,2" -fill white \
+  -draw "roundrectangle 8,14 40,34 3,3" -fill '#1f3b63' -draw "rectangle 8,18 40,22" \
+  -fill '#e0a04a' -draw "rectangle 12,26 19,30" val_carta.png
+convert -size 48x48 xc:none -fill '#5e4699' -draw "circle 24,24 24,2" -fill white \
+  -draw "polygon 24,9 39,17 9,17 rectangle 11,33 37,37" \
+  -draw "rectangle 13,20 16,31 rectangle 20,20 23,31 rectangle 25,20 28,31 rectangle 32,20 35,31" \
+  val_iban.png
