@@ -9,6 +9,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
+  libreoffice-calc-nogui
 )
 
 missing=()
