@@ -28,6 +28,7 @@ struct TColonnaEsporta {
 
 // What an export window writes: its caption, its file in the data folder,
 // the worksheet, and the grid columns from 1 on, exported in this order.
+// A member keeps its description in static storage; the window refers to it.
 struct TDescrizioneEsporta {
     const char *Titolo; // UTF-8
     const char *NomeFile;

@@ -48,14 +48,20 @@ constexpr char Chiusura[] = "</table></body></html>";
 // or open markup become character references.
 void AggiungiTesto(QString &documento, QStringView testo)
 {
-    for (const QChar c : testo) {
-        switch (c.unicode()) {
-        case u'&': documento += QLatin1String("&amp;"); break;
-        case u'<': documento += QLatin1String("&lt;"); break;
-        case u'>': documento += QLatin1String("&gt;"); break;
-        default: documento += c;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        QLatin1String riferimento;
+        switch (testo[i].unicode()) {
+        case u'&': riferimento = QLatin1String("&amp;"); break;
+        case u'<': riferimento = QLatin1String("&lt;"); break;
+        case u'>': riferimento = QLatin1String("&gt;"); break;
+        default: continue;
         }
+        documento += testo.sliced(inizio, i - inizio);
+        documento += riferimento;
+        inizio = i + 1;
     }
+    documento += testo.sliced(inizio);
 }
 
 QLatin1String ApreCella(TAllineamento allineamento)
