@@ -122,17 +122,15 @@ TfrmEsporta::TfrmEsporta(const TDescrizioneEsporta &descrizione, QWidget *parent
     connect(ui->cmdGuida, &TImmagine::clicked, this, &TfrmEsporta::cmdGuidaClick);
     connect(ui->cmdEsci, &TImmagine::clicked, this, &TfrmEsporta::cmdEsciClick);
 
-    rigaStato = new TRigaStato(this, ui->panInfo);
+    auto *rigaStato = new TRigaStato(this, ui->panInfo);
     rigaStato->Suggerimento(ui->cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     rigaStato->Suggerimento(ui->cmdGuida,
                             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     rigaStato->Suggerimento(ui->cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
-    for (QWidget *sfondo : {static_cast<QWidget *>(this), static_cast<QWidget *>(ui->panContainer),
-                            static_cast<QWidget *>(ui->shpSfondo), static_cast<QWidget *>(ui->panInfo),
-                            static_cast<QWidget *>(grd)})
+    QList<QWidget *> sfondi{this, ui->panContainer, ui->shpSfondo, ui->panInfo, grd};
+    sfondi += grd->findChildren<QWidget *>(); // viewport, headers, scroll bars
+    for (QWidget *sfondo : sfondi)
         rigaStato->Svuota(sfondo);
-    for (QWidget *parte : grd->findChildren<QWidget *>())
-        rigaStato->Svuota(parte);
 
     // Centred on the screen.
     const QScreen *schermo = parent ? parent->screen() : QGuiApplication::primaryScreen();

@@ -15,7 +15,6 @@ class TfrmEsporta;
 class QTableView;
 class TGrigliaEsporta;
 class TLettoreArchivio;
-class TRigaStato;
 class TTracciato;
 
 // One grid column after the row number, and the file column it becomes.
@@ -73,7 +72,6 @@ private:
     Ui::TfrmEsporta *ui;
     const TDescrizioneEsporta &descrizione;
     TGrigliaEsporta *griglia;
-    TRigaStato *rigaStato;
     bool mostrata = false;
     bool letturaCompleta = false;
 };
