@@ -77,3 +77,17 @@ convert -size 48x48 xc:none -fill '#5e4699' -draw "circle 24,24 24,2" -fill whit
   -draw "polygon 24,9 39,17 9,17 rectangle 11,33 37,37" \
   -draw "rectangle 13,20 16,31 rectangle 20,20 23,31 rectangle 25,20 28,31 rectangle 32,20 35,31" \
   val_iban.png
+
+# Export windows: wide logo, the hand pointing at the export command, the export command.
+convert -size 480x60 xc:none -fill '#2f7a55' -draw "roundrectangle 2,2 57,57 9,9" \
+  -fill white -draw "rectangle 12,13 47,47" -stroke '#2f7a55' -strokewidth 2 \
+  -draw "line 12,24 47,24 line 12,36 47,36 line 24,13 24,47 line 36,13 36,47" -stroke none \
+  -font $F -pointsize 25 -fill '#1f3b63' -annotate +72+30 "Esportazione archivio" \
+  -font $FR -pointsize 14 -fill '#5a6a80' -annotate +73+52 "Foglio di calcolo per Microsoft Excel (.xls)" \
+  logo_esporta.png
+convert -size 48x48 xc:none -font $FR -pointsize 46 -fill '#e0a04a' -stroke '#a8671b' \
+  -strokewidth 1 -gravity center -annotate +0+0 "☛" mano.png
+convert -size 48x48 xc:none -fill '#2f7a55' -draw "circle 24,24 24,2" -fill white \
+  -draw "rectangle 12,10 34,28" -stroke '#2f7a55' -strokewidth 2 \
+  -draw "line 12,16 34,16 line 12,22 34,22 line 20,10 20,28" -stroke white -strokewidth 3 \
+  -draw "line 14,36 33,36 line 28,31 33,36 line 28,41 33,36" esporta.png

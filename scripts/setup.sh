@@ -9,6 +9,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
+  libreoffice-calc-nogui   # a test opens the spreadsheet exports in it
 )
 
 missing=()

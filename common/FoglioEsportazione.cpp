@@ -1,0 +1,124 @@
+#include "common/FoglioEsportazione.h"
+
+#include "common/Testi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char Apertura[] =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+    " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+    " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml>"
+    "<x:ExcelWorkbook>"
+    "<x:ExcelWorksheets>"
+    "<x:ExcelWorksheet>"
+    "<x:Name>";
+
+constexpr char OpzioniFoglio[] =
+    "</x:Name>"
+    "<x:WorksheetOptions>"
+    "<x:Selected/>"
+    "<x:Panes>"
+    "<x:Pane>"
+    "<x:Number>1</x:Number>"
+    "<x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane>"
+    "</x:Panes>"
+    "<x:ProtectContents>False</x:ProtectContents>"
+    "<x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions>"
+    "</x:ExcelWorksheet>"
+    "</x:ExcelWorksheets>"
+    "</x:ExcelWorkbook>"
+    "</xml><![endif]-->"
+    "</head>"
+    "<body>"
+    "<table x:str>";
+
+constexpr char Chiusura[] = "</table></body></html>";
+
+// Appends a text as element content: the three characters that would end
+// or open markup become character references.
+void AggiungiTesto(QString &documento, QStringView testo)
+{
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        QLatin1String riferimento;
+        switch (testo[i].unicode()) {
+        case u'&': riferimento = QLatin1String("&amp;"); break;
+        case u'<': riferimento = QLatin1String("&lt;"); break;
+        case u'>': riferimento = QLatin1String("&gt;"); break;
+        default: continue;
+        }
+        documento += testo.sliced(inizio, i - inizio);
+        documento += riferimento;
+        inizio = i + 1;
+    }
+    documento += testo.sliced(inizio);
+}
+
+QLatin1String ApreCella(TAllineamento allineamento)
+{
+    return allineamento == TAllineamento::Destra ? QLatin1String("<td style=\"text-align: right;\">")
+                                                 : QLatin1String("<td style=\"text-align: left;\">");
+}
+
+} // namespace
+
+QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
+                              const QList<QStringList> &righe)
+{
+    QString documento;
+    documento += QLatin1String(Apertura);
+    AggiungiTesto(documento, nomeFoglio);
+    documento += QLatin1String(OpzioniFoglio);
+
+    documento += QLatin1String("<tr>");
+    for (const TColonnaFoglio &colonna : colonne) {
+        documento += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=");
+        documento += QString::number(colonna.Larghezza);
+        documento += QLatin1Char('>');
+        AggiungiTesto(documento, QString::fromUtf8(colonna.Intestazione));
+        documento += QLatin1String("</td>");
+    }
+    documento += QLatin1String("</tr>");
+
+    for (const QStringList &riga : righe) {
+        documento += QLatin1String("<tr>");
+        for (qsizetype i = 0; i < std::ssize(colonne); ++i) {
+            documento += ApreCella(colonne[i].Allineamento);
+            if (i < riga.size())
+                AggiungiTesto(documento, Trim(riga[i]));
+            documento += QLatin1String("</td>");
+        }
+        documento += QLatin1String("</tr>");
+    }
+    documento += QLatin1String(Chiusura);
+    return CodificaWindows1252(documento);
+}
+
+bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento)
+{
+    // A file that cannot be opened for writing (in use, not a file) is not
+    // replaced either.
+    if (QFileInfo::exists(percorso)) {
+        QFile prova(percorso);
+        if (!prova.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() can report success after a failed write (a full disk):
+    // flush first and check that every byte went out.
+    if (file.write(documento) != documento.size() || !file.flush())
+        return false;
+    return file.commit();
+}

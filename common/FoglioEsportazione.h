@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// The spreadsheet export: one HTML table in the spreadsheet program's HTML
+// form, one worksheet, a bold header row and one row per exported record.
+
+enum class TAllineamento { Sinistra, Destra };
+
+// One column of the file: its header cell, its width and the alignment of its data cells.
+struct TColonnaFoglio {
+    const char *Intestazione; // UTF-8
+    int Larghezza;
+    TAllineamento Allineamento = TAllineamento::Sinistra;
+};
+
+// The whole document, in Windows-1252, as one run of text without line breaks.
+// Each row of righe holds one text per column, written trimmed; "&", "<" and
+// ">" are written as character references so that the program shows them.
+QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
+                              const QList<QStringList> &righe);
+
+// Writes the document to percorso, replacing any file of that name only when
+// every byte reached the disk; false, with any earlier file left whole, when
+// it cannot be created, written or closed.
+[[nodiscard]] bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento);
