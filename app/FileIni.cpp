@@ -1,10 +1,10 @@
 #include "app/FileIni.h"
 
+#include "common/SalvaFile.h"
 #include "common/Testi.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -117,23 +117,9 @@ void TFileIni::Scrivi(const QString &sezione, const QString &chiave, const QStri
 
 bool TFileIni::Salva(const QString &percorso) const
 {
-    // A file that cannot be opened for writing is not replaced either.
-    if (QFileInfo::exists(percorso)) {
-        QFile prova(percorso);
-        if (!prova.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-    }
     QStringEncoder codificatore(codifica, QStringConverter::Flag::WriteBom);
     QString testo;
     for (const QString &riga : righe)
         testo += riga + QLatin1Char('\n');
-    const QByteArray dati = codificatore.encode(testo);
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // QSaveFile::commit can report success after a failed write (a full disk
-    // or a file size limit): flush first and check that every byte went out.
-    if (file.write(dati) != dati.size() || !file.flush())
-        return false;
-    return file.commit();
+    return SalvaFile(percorso, codificatore.encode(testo));
 }

@@ -1,10 +1,9 @@
 #include "common/FoglioEsportazione.h"
 
+#include "common/SalvaFile.h"
+
 #include "common/Testi.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -106,19 +105,5 @@ QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 
 bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento)
 {
-    // A file that cannot be opened for writing (in use, not a file) is not
-    // replaced either.
-    if (QFileInfo::exists(percorso)) {
-        QFile prova(percorso);
-        if (!prova.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-    }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() can report success after a failed write (a full disk):
-    // flush first and check that every byte went out.
-    if (file.write(documento) != documento.size() || !file.flush())
-        return false;
-    return file.commit();
+    return SalvaFile(percorso, documento);
 }

@@ -1,5 +1,7 @@
 #include "common/Report.h"
 
+#include "common/SalvaFile.h"
+
 #include "common/Caratteri.h"
 
 #include <QAction>
@@ -13,7 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 
 #include <algorithm>
@@ -472,12 +474,12 @@ void TReport::Anteprima(QWidget *genitore)
 bool TReport::EsportaPDF(const QString &percorso)
 {
     Prepara();
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray dati;
     bool disegnato = false;
     {
-        QPdfWriter pdf(&file);
+        QBuffer memoria(&dati);
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&memoria);
         pdf.setTitle(InfoDocumento.Titolo);
         pdf.setCreator(InfoDocumento.Creatore);
         if (!InfoDocumento.Autore.isEmpty() || !InfoDocumento.Oggetto.isEmpty())
@@ -485,6 +487,6 @@ bool TReport::EsportaPDF(const QString &percorso)
         ImpostaPagina(pdf);
         disegnato = Disegna(pdf);
     }
-    // An unfinished file is discarded and any earlier one stays.
-    return disegnato && file.commit();
+    // An unfinished file is never written and any earlier one stays.
+    return disegnato && SalvaFile(percorso, dati);
 }

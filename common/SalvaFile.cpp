@@ -1,0 +1,23 @@
+#include "common/SalvaFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool SalvaFile(const QString &percorso, const QByteArray &dati)
+{
+    // A file that cannot be opened for writing is not replaced either.
+    if (QFileInfo::exists(percorso)) {
+        QFile prova(percorso);
+        if (!prova.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() can report success after a failed write (a full disk or a
+    // file size limit): flush first and check that every byte went out.
+    if (file.write(dati) != dati.size() || !file.flush())
+        return false;
+    return file.commit();
+}
