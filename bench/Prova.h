@@ -14,8 +14,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace Prova {
 
@@ -101,5 +103,20 @@ public:
     }
     std::map<std::string, double> tempi;
 };
+
+// Runs the benchmarks, in milliseconds, in this order; each one's real time
+// per iteration by name.
+inline std::map<std::string, double>
+Esegui(int &argc, char **argv,
+       std::initializer_list<std::pair<const char *, void (*)(benchmark::State &)>> benchmarks)
+{
+    for (const auto &[nome, funzione] : benchmarks)
+        benchmark::RegisterBenchmark(nome, funzione)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Registro registro;
+    benchmark::RunSpecifiedBenchmarks(&registro);
+    benchmark::Shutdown();
+    return registro.tempi;
+}
 
 } // namespace Prova

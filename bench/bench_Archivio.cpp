@@ -51,18 +51,15 @@ int main(int argc, char **argv)
     ImpostaCartellaProgramma(cartella.path());
     CreaArchivio();
 
-    benchmark::RegisterBenchmark("LetturaGrezza", LetturaGrezza)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("DecodificaCompleta", DecodificaCompleta)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("DecodificaUnCampo", DecodificaUnCampo)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    Registro registro;
-    benchmark::RunSpecifiedBenchmarks(&registro);
-    benchmark::Shutdown();
+    std::map<std::string, double> tempi = Esegui(argc, argv,
+                                                 {{"LetturaGrezza", LetturaGrezza},
+                                                  {"DecodificaCompleta", DecodificaCompleta},
+                                                  {"DecodificaUnCampo", DecodificaUnCampo}});
 
-    const double grezza = registro.tempi["LetturaGrezza"];
+    const double grezza = tempi["LetturaGrezza"];
     if (grezza > 0) {
-        std::printf("full decode / raw read: %.2f (at most 3)\n", registro.tempi["DecodificaCompleta"] / grezza);
-        std::printf("one field / raw read:   %.2f (at most 1.5)\n", registro.tempi["DecodificaUnCampo"] / grezza);
+        std::printf("full decode / raw read: %.2f (at most 3)\n", tempi["DecodificaCompleta"] / grezza);
+        std::printf("one field / raw read:   %.2f (at most 1.5)\n", tempi["DecodificaUnCampo"] / grezza);
     }
     return 0;
 }

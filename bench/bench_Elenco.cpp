@@ -84,24 +84,21 @@ int main(int argc, char **argv)
     CreaArchivio();
     tutteLeRighe = *RicercaSchede(FileMagazzino, TracciatoArticolo, {}, RigaElenco);
 
-    benchmark::RegisterBenchmark("LetturaGrezza", LetturaGrezza)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RicercaUnCriterio", RicercaUnCriterio)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RicercaSenzaCriteri", RicercaSenzaCriteri)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Sottoscorta", Sottoscorta)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ElencoDi100000Righe", ElencoDi100000Righe)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    Registro registro;
-    benchmark::RunSpecifiedBenchmarks(&registro);
-    benchmark::Shutdown();
+    std::map<std::string, double> tempi = Esegui(argc, argv,
+                                                 {{"LetturaGrezza", LetturaGrezza},
+                                                  {"RicercaUnCriterio", RicercaUnCriterio},
+                                                  {"RicercaSenzaCriteri", RicercaSenzaCriteri},
+                                                  {"Sottoscorta", Sottoscorta},
+                                                  {"ElencoDi100000Righe", ElencoDi100000Righe}});
 
-    const double grezza = registro.tempi["LetturaGrezza"];
+    const double grezza = tempi["LetturaGrezza"];
     if (grezza > 0) {
         std::printf("one-criterion search / raw read: %.2f (at most 1.5)\n",
-                    registro.tempi["RicercaUnCriterio"] / grezza);
-        std::printf("search listing every record / raw read: %.2f\n", registro.tempi["RicercaSenzaCriteri"] / grezza);
-        std::printf("below-threshold list / raw read: %.2f\n", registro.tempi["Sottoscorta"] / grezza);
+                    tempi["RicercaUnCriterio"] / grezza);
+        std::printf("search listing every record / raw read: %.2f\n", tempi["RicercaSenzaCriteri"] / grezza);
+        std::printf("below-threshold list / raw read: %.2f\n", tempi["Sottoscorta"] / grezza);
     }
     std::printf("100,000 lines sorted, filled and painted: %.0f ms (well under 1000)\n",
-                registro.tempi["ElencoDi100000Righe"]);
+                tempi["ElencoDi100000Righe"]);
     return 0;
 }
