@@ -1,3 +1,46 @@
 #include "products/Sottoscorta.h"
 
-void ApriSottoscorta(QWidget *) {}
+#include "common/Numeri.h"
+#include "products/TrovaMagazzino.h"
+
+QStringList RigheSottoscorta()
+{
+    using S = TSchedaArticolo;
+    QStringList righe;
+    std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
+    if (!archivio)
+        return righe;
+    TLettoreArchivio lettore(*archivio);
+    while (lettore.Successiva()) {
+        const std::optional<double> giacenza = StrToFloat(lettore.Campo(S::Giacenza));
+        const std::optional<double> sottoscorta = StrToFloat(lettore.Campo(S::Sottoscorta));
+        if (giacenza && sottoscorta && *giacenza <= *sottoscorta)
+            righe.append(RigaElenco(lettore));
+    }
+    return righe;
+}
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget *parent) : TfrmElenco(parent)
+{
+    setWindowTitle(QStringLiteral(" Materiali in esaurimento"));
+    ImpostaStriscia(QStringLiteral(":/img/bar_magazzino.png"));
+    ImpostaTitoloStampa(QStringLiteral("Materiali in esaurimento"));
+    ImpostaRicarica(FileMagazzino, TracciatoArticolo, RigaElenco);
+}
+
+void TfrmSottoscorta::FormShow()
+{
+    Elenco().Riempi(RigheSottoscorta(), punti, larghezza);
+    MostraRisultati();
+}
+
+void TfrmSottoscorta::CaricaScheda(const TScheda &scheda, qint64 numero)
+{
+    CaricaInScheda(scheda, numero);
+}
+
+void ApriSottoscorta(QWidget *scheda)
+{
+    TfrmSottoscorta finestra(scheda);
+    finestra.exec();
+}

@@ -1,0 +1,377 @@
+#include "common/Elenco.h"
+#include "ui_Elenco.h"
+
+#include "common/Caratteri.h"
+#include "common/Caselle.h"
+#include "common/Formati.h"
+#include "common/Testi.h"
+
+#include <QFrame>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+char16_t PiegaAZ(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+// Every item of a list as wide as the list says; with uniform item sizes
+// the view asks the first item only.
+class TDelegatoRiga : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int larghezza = 1400;
+
+    QSize sizeHint(const QStyleOptionViewItem &opzioni, const QModelIndex &indice) const override
+    {
+        QSize misura = QStyledItemDelegate::sizeHint(opzioni, indice);
+        misura.setWidth(larghezza);
+        return misura;
+    }
+};
+
+// The text followed by blanks, cut to larghezza.
+QString Riempita(const QString &testo, int larghezza)
+{
+    return LeftStr(testo + QString(larghezza, QLatin1Char(' ')), static_cast<quint16>(larghezza));
+}
+
+const QString ListaVuota = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+// The magnifier beside the find box.
+QPixmap Lente(QSize misura)
+{
+    QPixmap figura(misura);
+    figura.fill(Qt::transparent);
+    QPainter g(&figura);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.scale(misura.width() / 36.0, misura.height() / 36.0);
+    g.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 5, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(22, 22), QPointF(32, 32));
+    g.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 3));
+    g.setBrush(QColor(0xdf, 0xe8, 0xf4));
+    g.drawEllipse(QPointF(14, 14), 10, 10);
+    return figura;
+}
+
+} // namespace
+
+QString Colonna(QStringView testo, int larghezza)
+{
+    return Riempita(Trim(testo), larghezza);
+}
+
+QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
+{
+    return Riempita(Trim(primo) + QLatin1Char(' ') + Trim(secondo), larghezza);
+}
+
+QString TFonteCampi::operator[](int campo) const
+{
+    return scheda ? (*scheda)[campo] : lettore->Campo(campo);
+}
+
+bool ContieneAZ(QStringView testo, QStringView chiave)
+{
+    const qsizetype m = chiave.size();
+    if (m == 0)
+        return true;
+    const char16_t primo = PiegaAZ(chiave[0].unicode());
+    for (qsizetype i = 0; i + m <= testo.size(); ++i) {
+        if (PiegaAZ(testo[i].unicode()) != primo)
+            continue;
+        qsizetype j = 1;
+        while (j < m && PiegaAZ(testo[i + j].unicode()) == PiegaAZ(chiave[j].unicode()))
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+bool PrecedeAZ(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = PiegaAZ(a[i].unicode());
+        const char16_t cb = PiegaAZ(b[i].unicode());
+        if (ca != cb)
+            return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+void OrdinaRighe(QStringList &righe)
+{
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
+}
+
+int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
+                    QString &ultimaChiave)
+{
+    const int n = static_cast<int>(righe.size());
+    if (n == 0)
+        return -1;
+    if (selezionata < 0 || selezionata >= n)
+        selezionata = 0;
+    const QString chiave = MaiuscoleAZ(testoTrova);
+    const bool stessaChiave = chiave == ultimaChiave;
+    ultimaChiave = chiave;
+    if (chiave.isEmpty())
+        return selezionata;
+    // The same key goes on after the selected line and tests it last;
+    // a new key tests from line 0 to the last.
+    for (int passo = 0; passo < n; ++passo) {
+        const int i = stessaChiave ? (selezionata + 1 + passo) % n : passo;
+        if (ContieneAZ(righe[i], chiave))
+            return i;
+    }
+    return selezionata;
+}
+
+std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+                                         const QList<TCriterio> &criteri,
+                                         const TCostruttoreRiga &riga)
+{
+    QList<TCriterio> attivi;
+    for (const TCriterio &criterio : criteri) {
+        if (!Trim(criterio.Testo).isEmpty())
+            attivi.append(criterio);
+    }
+    std::optional<TArchivio> archivio = ApriArchivio(nomeFile, tracciato);
+    if (!archivio)
+        return std::nullopt;
+    QStringList righe;
+    TLettoreArchivio lettore(*archivio);
+    while (lettore.Successiva()) {
+        const bool scelta = std::all_of(attivi.cbegin(), attivi.cend(), [&](const TCriterio &criterio) {
+            return ContieneAZ(lettore.Campo(criterio.Campo), criterio.Testo);
+        });
+        if (scelta)
+            righe.append(riga(lettore));
+    }
+    if (lettore.Errore())
+        return std::nullopt;
+    return righe;
+}
+
+std::optional<qint64> CercaRiga(const QString &nomeFile, const QString &riga,
+                                const TCostruttoreRiga &costruisci, TScheda &scheda)
+{
+    std::optional<TArchivio> archivio = ApriArchivio(nomeFile, scheda.Tracciato());
+    if (!archivio)
+        return std::nullopt;
+    const QString cercata = Trim(riga);
+    qint64 trovata = 0;
+    TLettoreArchivio lettore(*archivio);
+    while (lettore.Successiva()) {
+        if (Trim(costruisci(lettore)) == cercata) {
+            trovata = lettore.Numero();
+            lettore.Leggi(scheda);
+        }
+    }
+    if (lettore.Errore())
+        return std::nullopt;
+    return trovata;
+}
+
+TElenco::TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra)
+    : QObject(finestra), lista(lstRecords), txtTrova(txtTrova), finestra(finestra),
+      modello(new QStringListModel(this))
+{
+    lista->setModel(modello);
+    lista->setItemDelegate(new TDelegatoRiga(lista));
+    lista->setUniformItemSizes(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lista->setWordWrap(false);
+    lista->setTextElideMode(Qt::ElideNone);
+    QPalette colori = lista->palette();
+    colori.setColor(QPalette::Text, Qt::black);
+    lista->setPalette(colori);
+}
+
+void TElenco::Inizia()
+{
+    UltimaChiave.clear();
+    if (!righe.isEmpty())
+        Seleziona(0);
+    txtTrova->clear();
+}
+
+void TElenco::Riempi(QStringList nuove, int punti, int larghezza, bool ordina)
+{
+    if (ordina)
+        OrdinaRighe(nuove);
+    righe = std::move(nuove);
+    lista->setFont(Carattere(QStringLiteral("Courier New"), punti));
+    static_cast<TDelegatoRiga *>(lista->itemDelegate())->larghezza = larghezza;
+    modello->setStringList(righe);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TElenco::Svuota()
+{
+    righe.clear();
+    modello->setStringList(righe);
+}
+
+int TElenco::Selezionata() const
+{
+    const QModelIndexList scelte = lista->selectionModel()->selectedIndexes();
+    return scelte.isEmpty() ? -1 : scelte.first().row();
+}
+
+void TElenco::Seleziona(int riga)
+{
+    const QModelIndex indice = modello->index(riga);
+    lista->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+    lista->scrollTo(indice);
+}
+
+void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
+{
+    if (righe.isEmpty()) {
+        if (avvisoListaVuota == Messaggi::Tipo::Informazione)
+            Messaggi::Informazione(ListaVuota);
+        else
+            Messaggi::Messaggio(ListaVuota);
+        return;
+    }
+    int selezionata = Selezionata();
+    if (selezionata < 0) {
+        selezionata = 0;
+        Seleziona(0);
+    }
+    const int trovata = TrovaSuccessivo(righe, selezionata, txtTrova->text(), UltimaChiave);
+    if (trovata != selezionata)
+        Seleziona(trovata);
+}
+
+bool TElenco::Stampa(const QString &titolo, const QStringList &chiusura)
+{
+    return StampaElenco(frxReport, titolo, righe + chiusura, finestra);
+}
+
+TfrmElenco::TfrmElenco(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmElenco)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    ImpostaFormatiProgramma();
+    elenco = new TElenco(ui->lstRecords, ui->txtTrova, this);
+    caselle = new TCaselle(this);
+    caselle->Aggiungi(ui->txtTrova, 0, TCaselle::Tasti::Tutti, false);
+    caselle->ImpostaSuccessivo(ui->txtTrova, ui->btnTrova);
+    ui->imgLente->setPixmap(Lente(ui->imgLente->size()));
+    ui->lstRecords->viewport()->installEventFilter(this);
+
+    connect(ui->btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
+    connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
+}
+
+TfrmElenco::~TfrmElenco()
+{
+    delete ui;
+}
+
+void TfrmElenco::ImpostaStriscia(const QString &immagine)
+{
+    ui->imgBarra->setPixmap(QPixmap(immagine));
+}
+
+void TfrmElenco::ImpostaRicarica(const QString &nomeFile, const TTracciato &tracciato, TCostruttoreRiga riga)
+{
+    fileRicarica = nomeFile;
+    tracciatoRicarica = &tracciato;
+    rigaRicarica = std::move(riga);
+}
+
+void TfrmElenco::CaricaScheda(const TScheda &, qint64) {}
+
+QWidget *TfrmElenco::PannelloRisultati() const
+{
+    return ui->panContainer;
+}
+
+QWidget *TfrmElenco::AggiungiPannello(const QString &nome)
+{
+    auto *pannello = new QFrame(this);
+    pannello->setObjectName(nome);
+    pannello->setGeometry(ui->panContainer->geometry());
+    ui->shpLogo->raise();
+    return pannello;
+}
+
+void TfrmElenco::MostraRisultati()
+{
+    ui->panContainer->show();
+    ui->txtTrova->clear();
+    ui->txtTrova->setFocus();
+}
+
+void TfrmElenco::btnTrovaClick()
+{
+    elenco->Trova();
+}
+
+void TfrmElenco::btnStampaClick()
+{
+    elenco->Stampa(titoloStampa);
+}
+
+void TfrmElenco::btnChiudiClick()
+{
+    reject();
+}
+
+void TfrmElenco::lstRecordsDblClick()
+{
+    const int riga = elenco->Selezionata();
+    if (riga >= 0 && tracciatoRicarica) {
+        TScheda scheda(*tracciatoRicarica);
+        const std::optional<qint64> numero = CercaRiga(fileRicarica, elenco->Righe()[riga], rigaRicarica, scheda);
+        if (numero && *numero > 0)
+            CaricaScheda(scheda, *numero);
+    }
+    reject();
+}
+
+void TfrmElenco::showEvent(QShowEvent *event)
+{
+    TfrmDialogo::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen *schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+    elenco->Inizia();
+    FormShow();
+}
+
+void TfrmElenco::done(int risultato)
+{
+    elenco->Svuota();
+    FormClose();
+    TfrmDialogo::done(risultato);
+}
+
+bool TfrmElenco::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == ui->lstRecords->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return TfrmDialogo::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "common/Archivio.h"
+#include "common/Dialogo.h"
+#include "common/Messaggi.h"
+#include "common/RiepilogoDati.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStringListModel;
+class TCaselle;
+
+// The list windows: lines of fixed-width text built from archive records,
+// shown in a monospaced list, searched line by line, printed through the
+// list report, and in most of them loaded back into a card by a double-click.
+
+// --- Lines ---------------------------------------------------------------
+
+// A padded column: the trimmed text followed by blanks, cut to larghezza.
+QString Colonna(QStringView testo, int larghezza);
+// Two fields in one column: the first trimmed, a blank, the second trimmed,
+// padded and cut to larghezza; a blank first field leaves a leading blank.
+QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
+
+// Where a line builder takes its fields: a record in memory or the current
+// record of an archive reader (which then decodes only the fields asked for).
+class TFonteCampi
+{
+public:
+    TFonteCampi(const TScheda &scheda) : scheda(&scheda) {}
+    TFonteCampi(const TLettoreArchivio &lettore) : lettore(&lettore) {}
+    QString operator[](int campo) const;
+
+private:
+    const TScheda *scheda = nullptr;
+    const TLettoreArchivio *lettore = nullptr;
+};
+
+using TCostruttoreRiga = std::function<QString(const TFonteCampi &)>;
+
+// --- Matching and order --------------------------------------------------
+
+// True when chiave occurs in testo, the letters a to z matching A to Z and
+// every other character only itself. An empty key occurs everywhere.
+bool ContieneAZ(QStringView testo, QStringView chiave);
+
+// The order of sorted lists: character codes after turning a to z into A to Z;
+// a line that is the start of a longer one comes first.
+bool PrecedeAZ(QStringView a, QStringView b);
+// Sorts in that order; lines equal in it keep their order.
+void OrdinaRighe(QStringList &righe);
+
+// --- Find-next -----------------------------------------------------------
+
+// The line that find-next selects in a list that is not empty: selezionata is
+// the selected line (-1 for none, which counts as line 0). The key is the
+// find text as typed; the same key as ultimaChiave goes on after the
+// selected line and wraps around, a new key starts from line 0 without
+// wrapping; an empty key matches nothing. The selection stays when nothing
+// matches. ultimaChiave becomes the key.
+int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
+                    QString &ultimaChiave);
+
+// --- Archive scans -------------------------------------------------------
+
+// A criterion of a search: the field it is matched against and its text as typed.
+struct TCriterio {
+    int Campo;
+    QString Testo;
+};
+
+// The lines of the records, in file order, in which every criterion that is
+// not blank occurs in its field (ContieneAZ); all blank lists every record.
+// Nothing when the archive cannot be opened or read.
+std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+                                         const QList<TCriterio> &criteri,
+                                         const TCostruttoreRiga &riga);
+
+// Finds a list line again: scheda gets the last record of the archive whose
+// line equals riga, both trimmed, and the result is its number; 0 when no
+// record has that line. Nothing when the archive cannot be opened or read.
+std::optional<qint64> CercaRiga(const QString &nomeFile, const QString &riga,
+                                const TCostruttoreRiga &costruisci, TScheda &scheda);
+
+// --- The list behaviour --------------------------------------------------
+
+// The shared part of every list window, over its list lstRecords and its
+// find box txtTrova: filling, find-next with its UltimaChiave, selection,
+// and printing through the list report frxReport.
+class TElenco : public QObject
+{
+    Q_OBJECT
+public:
+    TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra);
+
+    QString UltimaChiave;
+    TRiepilogoDati frxReport;
+
+    // What every list window does when shown: no key, line 0 selected when
+    // there is one, the find box emptied.
+    void Inizia();
+
+    // Shows the lines in one go: sorted unless ordinate is false, "Courier
+    // New" of that size, black, items larghezza wide, scroll bars shown.
+    void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
+    void Svuota();
+    const QStringList &Righe() const { return righe; }
+
+    // The selected line, -1 when none.
+    int Selezionata() const;
+    void Seleziona(int riga);
+
+    // Find-next with the text of txtTrova. On an empty list the notice
+    // "Ricerca non applicabile: ..." in a box of that kind.
+    void Trova(Messaggi::Tipo avvisoListaVuota = Messaggi::Tipo::Messaggio);
+
+    // Prints the lines, then chiusura, under titolo; false when nothing was printed.
+    bool Stampa(const QString &titolo, const QStringList &chiusura = {});
+
+private:
+    QListView *lista;
+    QLineEdit *txtTrova;
+    QWidget *finestra;
+    QStringListModel *modello;
+    QStringList righe;
+};
+
+// --- The dialog members --------------------------------------------------
+
+namespace Ui {
+class TfrmElenco;
+}
+
+// The list windows that open as dialogs over a card: the results panel
+// panContainer with the find row, the list, "Chiudi" and "Stampa"; Return in
+// the find box moves to "Trova"; a double-click on a line loads its record
+// into the card and closes the window.
+class TfrmElenco : public TfrmDialogo
+{
+    Q_OBJECT
+public:
+    explicit TfrmElenco(QWidget *parent = nullptr);
+    ~TfrmElenco() override;
+
+    TElenco &Elenco() { return *elenco; }
+    TRiepilogoDati &frxReport() { return elenco->frxReport; }
+
+    void btnTrovaClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+    void lstRecordsDblClick();
+
+protected:
+    // Set by the member: the picture of the strip, the print title, and the
+    // archive and line builder the double-click rebuilds lines with.
+    void ImpostaStriscia(const QString &immagine);
+    void ImpostaTitoloStampa(const QString &titolo) { titoloStampa = titolo; }
+    void ImpostaRicarica(const QString &nomeFile, const TTracciato &tracciato, TCostruttoreRiga riga);
+
+    // Called with the record found again by a double-click and its number.
+    virtual void CaricaScheda(const TScheda &scheda, qint64 numero);
+
+    // Run each time the window is shown, after the family's own steps.
+    virtual void FormShow() {}
+    // Run when the window closes, after the list is emptied.
+    virtual void FormClose() {}
+
+    QWidget *PannelloRisultati() const;
+    // A panel over the same area as the results panel, under the picture strip.
+    QWidget *AggiungiPannello(const QString &nome);
+    // Shows the results panel with the find box emptied and focused.
+    void MostraRisultati();
+    // Items of this size and width.
+    int punti = 11;
+    int larghezza = 1400;
+
+    void showEvent(QShowEvent *event) override;
+    void done(int risultato) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    Ui::TfrmElenco *ui;
+    TElenco *elenco;
+    TCaselle *caselle;
+    QString titoloStampa;
+    QString fileRicarica;
+    const TTracciato *tracciatoRicarica = nullptr;
+    TCostruttoreRiga rigaRicarica;
+};

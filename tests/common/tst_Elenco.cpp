@@ -1,0 +1,152 @@
+#include "Ambiente.h"
+
+#include "common/Elenco.h"
+#include "common/Testi.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QtTest>
+
+class TestElenco : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordine_data();
+    void ordine();
+    void trovaSuccessivo_data();
+    void trovaSuccessivo();
+    void trovaNellaLista();
+    void listaVuota_data();
+    void listaVuota();
+};
+
+void TestElenco::ordine_data()
+{
+    QTest::addColumn<QStringList>("righe");
+    QTest::addColumn<QStringList>("ordinate");
+
+    QTest::newRow("a-z as A-Z") << QStringList{"beta", "ALFA", "Gamma", "alfb"}
+                                << QStringList{"ALFA", "alfb", "beta", "Gamma"};
+    // After folding, "a" is 65 and comes before "_" (95); by plain codes it would follow it.
+    QTest::newRow("codes after the fold") << QStringList{"_x", "ax", "[x", "Zx"}
+                                          << QStringList{"ax", "Zx", "[x", "_x"};
+    // Accented letters keep their codes: "È" (200) < "é" (233), both after "z".
+    QTest::newRow("accented letters not folded") << QStringList{"é", "z", "È", "e"}
+                                                 << QStringList{"e", "z", "È", "é"};
+    QTest::newRow("a line before its longer lines") << QStringList{"ART-10", "art-1 ", "ART-1"}
+                                                    << QStringList{"ART-1", "art-1 ", "ART-10"};
+    // Lines equal but for the case of a to z keep their order.
+    QTest::newRow("equal after the fold") << QStringList{"b2", "Ab", "aB", "AB"}
+                                          << QStringList{"Ab", "aB", "AB", "b2"};
+}
+
+void TestElenco::ordine()
+{
+    QFETCH(QStringList, righe);
+    QFETCH(QStringList, ordinate);
+    OrdinaRighe(righe);
+    QCOMPARE(righe, ordinate);
+}
+
+void TestElenco::trovaSuccessivo_data()
+{
+    QTest::addColumn<int>("selezionata");
+    QTest::addColumn<QString>("chiave");
+    QTest::addColumn<QString>("ultima");
+    QTest::addColumn<int>("trovata");
+
+    // Lines: 0 "Alfa uno", 1 "beta", 2 "ALFA due", 3 "gamma alfa", 4 "delta è"
+    QTest::newRow("new key from line 0, above the selection") << 3 << "alfa" << "" << 0;
+    QTest::newRow("new key: no wrap, first match") << 4 << "GAMMA" << "BETA" << 3;
+    QTest::newRow("same key: next after the selection") << 0 << "alfa" << "ALFA" << 2;
+    QTest::newRow("same key in other case is the same key") << 2 << "Alfa" << "ALFA" << 3;
+    QTest::newRow("same key wraps to line 0") << 3 << "alfa" << "ALFA" << 0;
+    QTest::newRow("single match stays") << 1 << "beta" << "BETA" << 1;
+    QTest::newRow("no match keeps the selection") << 1 << "zeta" << "" << 1;
+    QTest::newRow("blanks are part of the key") << 0 << "a d" << "" << 2;
+    QTest::newRow("accented letter not folded") << 0 << "È" << "" << 0;
+    QTest::newRow("accented letter as typed") << 0 << "è" << "" << 4;
+    QTest::newRow("empty key matches nothing") << 2 << "" << "ALFA" << 2;
+    QTest::newRow("no selection counts as line 0") << -1 << "alfa" << "ALFA" << 2;
+}
+
+void TestElenco::trovaSuccessivo()
+{
+    QFETCH(int, selezionata);
+    QFETCH(QString, chiave);
+    QFETCH(QString, ultima);
+    QFETCH(int, trovata);
+
+    const QStringList righe = {"Alfa uno", "beta", "ALFA due", "gamma alfa", "delta è"};
+    QCOMPARE(TrovaSuccessivo(righe, selezionata, chiave, ultima), trovata);
+    QCOMPARE(ultima, MaiuscoleAZ(chiave));
+}
+
+void TestElenco::trovaNellaLista()
+{
+    Ambiente amb;
+    QWidget finestra;
+    auto *lista = new QListView(&finestra);
+    auto *trova = new QLineEdit(&finestra);
+    TElenco elenco(lista, trova, &finestra);
+    elenco.Riempi({"gamma", "Beta 2", "alfa", "beta 1"}, 11, 1400);
+    QCOMPARE(elenco.Righe(), (QStringList{"alfa", "beta 1", "Beta 2", "gamma"}));
+    QCOMPARE(lista->model()->rowCount(), 4);
+    QCOMPARE(lista->model()->index(2, 0).data().toString(), QStringLiteral("Beta 2"));
+    QVERIFY(lista->font().fixedPitch());
+    QCOMPARE(lista->font().pointSize(), 11);
+    QCOMPARE(lista->sizeHintForIndex(lista->model()->index(0, 0)).width(), 1400);
+
+    trova->setText(QStringLiteral("old"));
+    elenco.UltimaChiave = QStringLiteral("OLD");
+    elenco.Inizia();
+    QCOMPARE(elenco.Selezionata(), 0);
+    QVERIFY(elenco.UltimaChiave.isEmpty());
+    QVERIFY(trova->text().isEmpty());
+
+    // Nothing selected and nothing found: line 0 gets selected.
+    lista->clearSelection();
+    trova->setText(QStringLiteral("zeta"));
+    elenco.Trova();
+    QCOMPARE(elenco.Selezionata(), 0);
+    trova->setText(QStringLiteral("BETA"));
+    elenco.Trova();
+    QCOMPARE(elenco.Selezionata(), 1);
+    elenco.Trova();
+    QCOMPARE(elenco.Selezionata(), 2);
+    elenco.Trova();
+    QCOMPARE(elenco.Selezionata(), 1);
+    QCOMPARE(lista->currentIndex().row(), 1);
+    QVERIFY(amb.messaggi.isEmpty());
+
+    elenco.Svuota();
+    QCOMPARE(lista->model()->rowCount(), 0);
+    QVERIFY(elenco.Righe().isEmpty());
+}
+
+void TestElenco::listaVuota_data()
+{
+    QTest::addColumn<Messaggi::Tipo>("tipo");
+    QTest::newRow("dialog lists: plain message") << Messaggi::Tipo::Messaggio;
+    QTest::newRow("inventory: information") << Messaggi::Tipo::Informazione;
+}
+
+void TestElenco::listaVuota()
+{
+    QFETCH(Messaggi::Tipo, tipo);
+    Ambiente amb;
+    QWidget finestra;
+    auto *trova = new QLineEdit(&finestra);
+    TElenco elenco(new QListView(&finestra), trova, &finestra);
+    trova->setText(QStringLiteral("x"));
+    elenco.Trova(tipo);
+    QCOMPARE(amb.messaggi.size(), 1);
+    QCOMPARE(amb.messaggi[0].tipo, tipo);
+    QCOMPARE(amb.messaggi[0].testo,
+             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    QVERIFY(elenco.UltimaChiave.isEmpty());
+}
+
+QTEST_MAIN(TestElenco)
+#include "tst_Elenco.moc"
