@@ -1,0 +1,3 @@
+#include "movements/ExpMovimenti.h"
+
+void ApriExpMovimenti(QWidget *, TipoMovimento) {}
