@@ -98,6 +98,9 @@ QLineEdit *TfrmScheda::PrimaCasella() const
 void TfrmScheda::FormShow()
 {
     cmdNuovoClick();
+    // The card takes the keyboard from the start menu at once, so that the
+    // first box shows its highlight and leaving a box runs its rule.
+    activateWindow();
 }
 
 void TfrmScheda::AvvisaArchivio() const

@@ -684,6 +684,13 @@ void TestMagazzino::chiusaERiaperta()
     Ambiente amb;
     Archivio(amb, 1);
     ApriScheda();
+    QString titoloGuida;
+    SuFinestraModale([&](QWidget *guida) {
+        titoloGuida = Controllo<QLabel>(guida, "lblTitolo")->text();
+        Controllo<QPushButton>(guida, "btnChiudi")->click();
+    });
+    Premi("cmdGuida");
+    QCOMPARE(titoloGuida, QStringLiteral("Magazzino Prodotti."));
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
     Premi("cmdEsci");
