@@ -85,6 +85,11 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     const Voce &voce = caselle[i];
     switch (evento->type()) {
     case QEvent::FocusIn:
+        // Only the box with the focus shows its highlight, also after the
+        // focus moved while the window was inactive or hidden.
+        for (const Voce &altra : std::as_const(caselle))
+            if (altra.evidenziatore && altra.casella != voce.casella)
+                altra.evidenziatore->hide();
         if (voce.evidenziatore)
             voce.evidenziatore->show();
         break;

@@ -42,16 +42,15 @@ QWidget *TRigaStato::SottoIlPuntatore(const QPoint &puntoFinestra) const
 
 bool TRigaStato::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() != QEvent::MouseMove && evento->type() != QEvent::Enter)
+    // Only a move of the pointer counts: a window or control that appears
+    // under a still pointer leaves the line as it is.
+    if (evento->type() != QEvent::MouseMove)
         return false;
     auto *controllo = qobject_cast<QWidget *>(oggetto);
     if (!controllo)
         return false;
-    QPoint punto;
-    if (evento->type() == QEvent::MouseMove)
-        punto = controllo->mapTo(finestra, static_cast<QMouseEvent *>(evento)->position().toPoint());
-    else
-        punto = controllo->mapTo(finestra, static_cast<QEnterEvent *>(evento)->position().toPoint());
+    const QPoint punto =
+        controllo->mapTo(finestra, static_cast<QMouseEvent *>(evento)->position().toPoint());
     QWidget *sotto = SottoIlPuntatore(punto);
     const auto trovato = suggerimenti.constFind(sotto);
     if (trovato != suggerimenti.constEnd())

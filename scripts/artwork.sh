@@ -91,3 +91,63 @@ convert -size 48x48 xc:none -fill '#2f7a55' -draw "circle 24,24 24,2" -fill whit
   -draw "rectangle 12,10 34,28" -stroke '#2f7a55' -strokewidth 2 \
   -draw "line 12,16 34,16 line 12,22 34,22 line 20,10 20,28" -stroke white -strokewidth 3 \
   -draw "line 14,36 33,36 line 28,31 33,36 line 28,41 33,36" esporta.png
+
+N='#1f3b63'
+# Product card: command pictures (64x64, shown at 32x32).
+pagina() { # the outline of a page with a folded corner, drawn at x offset
+  echo "fill white stroke $N stroke-width 3 polygon $(( $1 + 8 )),4 $(( $1 + 34 )),4 $(( $1 + 46 )),16 $(( $1 + 46 )),60 $(( $1 + 8 )),60 fill none polyline $(( $1 + 34 )),4 $(( $1 + 34 )),16 $(( $1 + 46 )),16"
+}
+convert -size 64x64 xc:none -draw "$(pagina 4)" -stroke none -fill '#2f7a55' -draw "circle 46,46 46,30" \
+  -stroke white -strokewidth 5 -draw "line 46,37 46,55 line 37,46 55,46" cmd_nuovo.png
+foglio() { # x y: a 30x40 page with a folded corner
+  echo "fill white stroke $N stroke-width 3 polygon $1,$2 $(( $1 + 20 )),$2 $(( $1 + 30 )),$(( $2 + 10 )) $(( $1 + 30 )),$(( $2 + 40 )) $1,$(( $2 + 40 )) fill none polyline $(( $1 + 20 )),$2 $(( $1 + 20 )),$(( $2 + 10 )) $(( $1 + 30 )),$(( $2 + 10 ))"
+}
+convert -size 64x64 xc:none -draw "$(foglio 6 4)" -draw "$(foglio 26 20)" cmd_duplica.png
+convert -size 64x64 xc:none -fill none -stroke '#5e4699' -strokewidth 5 \
+  -draw "roundrectangle 14,6 40,58 13,13" -draw "roundrectangle 23,16 33,46 5,5" \
+  -draw "roundrectangle 20,12 36,52 8,8" -distort SRT 30 cmd_file.png
+convert -size 64x64 xc:none -fill $N -draw "roundrectangle 6,6 58,58 6,6" -fill white \
+  -draw "rectangle 16,6 48,26" -fill $N -draw "rectangle 38,10 44,22" -fill '#dfe8f4' \
+  -draw "rectangle 14,36 50,58" -stroke $N -strokewidth 2 -draw "line 20,44 44,44 line 20,51 44,51" cmd_salva.png
+convert -size 64x64 xc:none -fill '#dfe8f4' -stroke $N -strokewidth 6 -draw "circle 26,26 26,8" \
+  -strokewidth 10 -draw "line 40,40 56,56" cmd_trova.png
+convert -size 64x64 xc:none -fill white -stroke $N -strokewidth 3 -draw "rectangle 16,4 48,24" \
+  -fill $N -draw "roundrectangle 4,20 60,46 6,6" -fill white -draw "rectangle 16,38 48,60" \
+  -stroke '#8fa9cc' -strokewidth 2 -draw "line 22,46 42,46 line 22,53 42,53" \
+  -stroke none -fill '#62b38a' -draw "circle 51,28 51,25" cmd_stampa.png
+convert -size 64x64 xc:none -draw "$(pagina 4)" -stroke none -fill '#c62828' -draw "rectangle 2,30 50,50" \
+  -font $F -pointsize 16 -fill white -annotate +6+46 "PDF" cmd_pdf.png
+convert -size 64x64 xc:none -fill '#2c5a94' -draw "circle 32,32 32,3" -stroke white -strokewidth 3 \
+  -fill none -draw "ellipse 32,32 12,29 0,360 line 3,32 61,32 line 8,18 56,18 line 8,46 56,46" cmd_web.png
+convert -size 64x64 xc:none -fill '#e0a04a' -stroke '#a8671b' -strokewidth 2 \
+  -draw "rectangle 4,22 44,60" -stroke white -draw "line 4,34 44,34" -stroke none -fill '#c62828' \
+  -draw "polygon 46,4 62,32 30,32" -fill white -draw "rectangle 44,12 48,23 rectangle 44,26 48,29" cmd_sottoscorta.png
+convert -size 64x64 xc:none -fill white -stroke '#2f7a55' -strokewidth 3 -draw "rectangle 4,6 46,58" \
+  -strokewidth 2 -draw "line 4,20 46,20 line 4,33 46,33 line 4,46 46,46 line 20,6 20,58" \
+  -stroke none -fill '#2f7a55' -draw "polygon 40,26 54,26 54,18 63,32 54,46 54,38 40,38" cmd_esporta.png
+convert -size 64x64 xc:none -fill '#2c5a94' -draw "circle 32,32 32,3" -font $F -pointsize 38 \
+  -fill white -gravity center -annotate +0+1 "?" cmd_guida.png
+convert -size 64x64 xc:none -fill '#983434' -draw "circle 32,32 32,3" -stroke white -strokewidth 7 \
+  -draw "line 20,20 44,44 line 44,20 20,44" cmd_esci.png
+# Navigation (48x48, shown at 24x24).
+nav() { # name drawing
+  convert -size 48x48 xc:none -fill $N -draw "circle 24,24 24,2" -fill white -draw "$2" "nav_$1.png"
+}
+nav primo "rectangle 12,13 16,35 polygon 34,13 34,35 18,24"
+nav indietro "polygon 30,13 30,35 15,24"
+nav avanti "polygon 18,13 18,35 33,24"
+nav ultimo "rectangle 32,13 36,35 polygon 14,13 14,35 30,24"
+# Supplier pick beside the contact box (40x40, shown at 20x20).
+convert -size 40x40 xc:none -fill '#2f7a55' -draw "roundrectangle 1,1 39,39 7,7" -fill white \
+  -draw "circle 20,13 20,6 roundrectangle 8,21 32,34 6,6" imp_fornitore.png
+# Section pictures (128x128, shown at 64x64).
+sezione() { # name colour drawing
+  convert -size 128x128 xc:none -fill "$2" -draw "roundrectangle 2,2 126,126 22,22" \
+    -fill white -stroke white "${@:3}" "sez_$1.png"
+}
+sezione articolo '#e0a04a' -draw "rectangle 22,68 60,106 rectangle 68,68 106,106 rectangle 45,22 83,60"
+sezione fornitore '#62b38a' -draw "rectangle 14,40 82,88 polygon 82,54 104,54 116,70 116,88 82,88" \
+  -fill '#62b38a' -strokewidth 4 -draw "circle 34,92 34,82 circle 98,92 98,82"
+sezione prezzi '#9a7fd1' -stroke none -font $F -pointsize 84 -gravity center -annotate +0+4 "€"
+sezione collocazione '#4fb0c6' -draw "rectangle 16,14 24,114 rectangle 104,14 112,114 rectangle 16,50 112,56 rectangle 16,92 112,98" \
+  -draw "rectangle 32,26 56,50 rectangle 62,32 82,50 rectangle 40,68 70,92 rectangle 76,74 96,92"

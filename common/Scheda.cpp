@@ -1,0 +1,277 @@
+#include "common/Scheda.h"
+
+#include "common/Formati.h"
+#include "common/RigaStato.h"
+#include "common/Testi.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString ArchivioVuotoTesto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString ModificheSalvate =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString SchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString DuplicaNonArchiviata =
+    QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
+                   "questa è stata inserita in archivio.");
+const QString DuplicaPronta =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
+
+void MostraMessaggio(Messaggi::Tipo tipo, const QString &testo)
+{
+    switch (tipo) {
+    case Messaggi::Tipo::Avviso:
+        Messaggi::Avviso(testo);
+        break;
+    case Messaggi::Tipo::Errore:
+        Messaggi::Errore(testo);
+        break;
+    case Messaggi::Tipo::Informazione:
+        Messaggi::Informazione(testo);
+        break;
+    case Messaggi::Tipo::Domanda:
+        Messaggi::Domanda(testo);
+        break;
+    case Messaggi::Tipo::Messaggio:
+        Messaggi::Messaggio(testo);
+        break;
+    }
+}
+
+// The record number a position label holds; 0 when empty or not a number.
+qint64 Numero(const QLabel *lblPosizione)
+{
+    bool ok = false;
+    const qint64 n = Trim(lblPosizione->text()).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+TfrmScheda::TfrmScheda(QWidget *parent) : TfrmSezione(parent)
+{
+    // FormCreate: the program's date and number formats.
+    ImpostaFormatiProgramma();
+}
+
+void TfrmScheda::Configura(TDefinizione d)
+{
+    definizione = std::move(d);
+    caselle = new TCaselle(this);
+    for (const TCasella &c : std::as_const(definizione.caselle)) {
+        const int lunghezza =
+            c.lunghezza > 0 ? c.lunghezza : definizione.tracciato->Campo(c.campo).Capacita;
+        caselle->Aggiungi(c.casella, lunghezza, c.tasti);
+    }
+    caselle->ImpostaUscita([this](QLineEdit *casella) {
+        for (const TCasella &c : std::as_const(definizione.caselle))
+            if (c.casella == casella && c.uscita)
+                casella->setText(c.uscita(casella->text()));
+    });
+
+    auto *rigaStato = new TRigaStato(this, definizione.panInfo);
+    for (const auto &[comando, testo] : std::as_const(definizione.suggerimenti))
+        rigaStato->Suggerimento(comando, testo);
+    for (QWidget *sfondo : std::as_const(definizione.sfondi))
+        rigaStato->Svuota(sfondo);
+
+    const std::pair<const char *, void (TfrmScheda::*)()> comandi[] = {
+        {"cmdNuovo", &TfrmScheda::cmdNuovoClick},       {"cmdDuplica", &TfrmScheda::cmdDuplicaClick},
+        {"cmdSalva", &TfrmScheda::cmdSalvaClick},       {"cmdPrimo", &TfrmScheda::cmdPrimoClick},
+        {"cmdIndietro", &TfrmScheda::cmdIndietroClick}, {"cmdAvanti", &TfrmScheda::cmdAvantiClick},
+        {"cmdUltimo", &TfrmScheda::cmdUltimoClick},     {"cmdEsci", &TfrmScheda::cmdEsciClick},
+    };
+    for (const auto &[nome, gestore] : comandi)
+        if (auto *comando = findChild<QAbstractButton *>(QLatin1String(nome)))
+            connect(comando, &QAbstractButton::clicked, this, gestore);
+}
+
+QLineEdit *TfrmScheda::PrimaCasella() const
+{
+    return definizione.caselle.first().casella;
+}
+
+void TfrmScheda::FormShow()
+{
+    cmdNuovoClick();
+    // The card takes the keyboard from the start menu at once, so that the
+    // first box shows its highlight and leaving a box runs its rule.
+    activateWindow();
+}
+
+void TfrmScheda::AvvisaArchivio() const
+{
+    MostraMessaggio(definizione.avvisoArchivio, AvvisoArchivio());
+}
+
+std::optional<TArchivio> TfrmScheda::Apri() const
+{
+    std::optional<TArchivio> archivio = ApriArchivio(definizione.archivio, *definizione.tracciato);
+    if (!archivio)
+        AvvisaArchivio();
+    return archivio;
+}
+
+void TfrmScheda::Mostra(const TScheda &scheda, qint64 numero)
+{
+    for (const TCasella &c : std::as_const(definizione.caselle))
+        c.casella->setText(Trim(scheda[c.campo]));
+    for (const TEtichetta &e : std::as_const(definizione.etichette))
+        e.etichetta->setText(Trim(scheda[e.campo]));
+    definizione.lblPosizione->setText(QString::number(numero));
+}
+
+void TfrmScheda::Compila(TScheda &scheda) const
+{
+    for (const TCasella &c : std::as_const(definizione.caselle))
+        scheda[c.campo] = c.casella->text();
+    for (const TEtichetta &e : std::as_const(definizione.etichette))
+        scheda[e.campo] = e.etichetta->text();
+}
+
+void TfrmScheda::cmdNuovoClick()
+{
+    for (const TCasella &c : std::as_const(definizione.caselle))
+        c.casella->clear();
+    for (const auto &[casella, testo] : std::as_const(definizione.predefiniti))
+        casella->setText(testo);
+    for (const TEtichetta &e : std::as_const(definizione.etichette))
+        e.etichetta->clear();
+    definizione.lblPosizione->clear();
+    PrimaCasella()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmScheda::MostraNumero(TArchivio &archivio, qint64 n)
+{
+    TScheda scheda(*definizione.tracciato);
+    const bool letta = archivio.Leggi(n, scheda);
+    archivio.Chiudi();
+    if (!letta) {
+        AvvisaArchivio();
+        return;
+    }
+    Mostra(scheda, n);
+}
+
+void TfrmScheda::ArchivioVuoto(TArchivio &archivio)
+{
+    archivio.Chiudi();
+    Messaggi::Informazione(ArchivioVuotoTesto);
+}
+
+void TfrmScheda::cmdPrimoClick()
+{
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    if (archivio->NumeroSchede() == 0)
+        ArchivioVuoto(*archivio);
+    else
+        MostraNumero(*archivio, 1);
+}
+
+void TfrmScheda::cmdUltimoClick()
+{
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    const qint64 totale = archivio->NumeroSchede();
+    if (totale == 0)
+        ArchivioVuoto(*archivio);
+    else
+        MostraNumero(*archivio, totale);
+}
+
+void TfrmScheda::cmdAvantiClick()
+{
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    const qint64 totale = archivio->NumeroSchede();
+    if (totale == 0) {
+        definizione.lblPosizione->clear();
+        ArchivioVuoto(*archivio);
+        return;
+    }
+    const qint64 n = Numero(definizione.lblPosizione);
+    if (n >= totale)
+        return;
+    MostraNumero(*archivio, n + 1);
+}
+
+void TfrmScheda::cmdIndietroClick()
+{
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    const QString posizione = Trim(definizione.lblPosizione->text());
+    if (posizione == QLatin1String("1"))
+        return;
+    if (archivio->NumeroSchede() == 0) {
+        ArchivioVuoto(*archivio);
+        return;
+    }
+    MostraNumero(*archivio, posizione.isEmpty() ? 1 : Numero(definizione.lblPosizione) - 1);
+}
+
+bool TfrmScheda::VerificaSalvataggio()
+{
+    QLineEdit *obbligatoria = definizione.obbligatoria;
+    if (obbligatoria && Trim(obbligatoria->text()).isEmpty()) {
+        Messaggi::Avviso(definizione.avvisoObbligatoria);
+        obbligatoria->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void TfrmScheda::cmdSalvaClick()
+{
+    if (!VerificaSalvataggio() || !PreparaSalvataggio())
+        return;
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    TScheda scheda(*definizione.tracciato);
+    Compila(scheda);
+    QLabel *lblPosizione = definizione.lblPosizione;
+    const bool nuova = Trim(lblPosizione->text()).isEmpty();
+    // A number that is not a record's leaves nothing written.
+    const bool scritta = nuova ? archivio->Aggiungi(scheda)
+                               : archivio->Scrivi(Numero(lblPosizione), scheda);
+    const qint64 numero = archivio->Posizione();
+    archivio->Chiudi();
+    if (!scritta) {
+        AvvisaArchivio();
+        return;
+    }
+    lblPosizione->setText(QString::number(numero));
+    Messaggi::Informazione(nuova ? SchedaInserita : ModificheSalvate);
+}
+
+void TfrmScheda::cmdDuplicaClick()
+{
+    QLabel *lblPosizione = definizione.lblPosizione;
+    if (Trim(lblPosizione->text()).isEmpty()) {
+        Messaggi::Avviso(DuplicaNonArchiviata);
+        return;
+    }
+    for (QLabel *etichetta : std::as_const(definizione.svuotateDaDuplica))
+        etichetta->clear();
+    lblPosizione->clear();
+    std::optional<TArchivio> archivio = Apri();
+    if (!archivio)
+        return;
+    PrimaCasella()->setFocus(Qt::OtherFocusReason);
+    archivio->Chiudi();
+    Messaggi::Informazione(DuplicaPronta);
+}
+
+void TfrmScheda::cmdEsciClick()
+{
+    close();
+}
