@@ -1,4 +1,6 @@
 #include "products/Magazzino.h"
+
+#include "app/AllegaCartella.h"
 #include "ui_Magazzino.h"
 
 #include "app/Guida.h"
@@ -160,7 +162,10 @@ TSchedaArticolo TfrmMagazzino::SchedaCorrente() const
     return scheda;
 }
 
-void TfrmMagazzino::cmdFileClick() {}
+void TfrmMagazzino::cmdFileClick()
+{
+    ApriAllegaCartella(this, QStringLiteral("magazzino"));
+}
 void TfrmMagazzino::impFornitoreClick() {}
 
 void TfrmMagazzino::cmdTrovaClick()

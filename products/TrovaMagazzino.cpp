@@ -1,4 +1,6 @@
 #include "products/TrovaMagazzino.h"
+
+#include "products/Magazzino.h"
 #include "ui_TrovaMagazzino.h"
 
 #include "common/Testi.h"
@@ -22,8 +24,8 @@ void CaricaInScheda(const TScheda &scheda, qint64 numero)
 {
     TSchedaArticolo articolo;
     static_cast<TScheda &>(articolo) = scheda;
-    // TODO: frmMagazzino->MostraScheda(articolo, numero);
-    Q_UNUSED(numero);
+    if (frmMagazzino)
+        frmMagazzino->MostraScheda(articolo, numero);
 }
 
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *parent)

@@ -710,19 +710,5 @@ void TestMagazzino::chiusaERiaperta()
     QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("5"));
 }
 
-int main(int argc, char *argv[])
-{
-    // A test screen that holds the maximized card whole (the default one is 800 x 800).
-    QTemporaryFile schermo;
-    if (!schermo.open())
-        return 1;
-    schermo.write(R"({"screens": [{"name": "prova", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    schermo.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermo.fileName()));
-    QApplication app(argc, argv);
-    TestMagazzino test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QUARVEL_TEST_MAIN(TestMagazzino)
 #include "tst_Magazzino.moc"

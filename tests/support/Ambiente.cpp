@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -82,4 +83,15 @@ void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs)
             qWarning("no modal window appeared");
     });
     orologio->start();
+}
+
+void SchermoDiProva()
+{
+    static QTemporaryFile schermo;
+    if (!schermo.open())
+        return;
+    schermo.write(R"({"screens": [{"name": "prova", "x": 0, "y": 0, "width": 1280, "height": 800,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    schermo.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermo.fileName()));
 }

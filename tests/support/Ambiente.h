@@ -53,3 +53,19 @@ T *Controllo(QWidget *finestra, const char *nome)
         qFatal("control %s not found", nome);
     return trovato;
 }
+
+// Points the offscreen platform at a 1280 x 800 screen, which holds a
+// maximized window whole (the default one is 800 x 800). Call before the
+// application object exists.
+void SchermoDiProva();
+
+// QTEST_MAIN with the test screen.
+#define QUARVEL_TEST_MAIN(Classe)                                                                  \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        SchermoDiProva();                                                                          \
+        QApplication app(argc, argv);                                                              \
+        Classe test;                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
