@@ -19,6 +19,4 @@ void AnteprimaScheda(QWidget *scheda, const QString &titolo, const TVociScheda &
 // nothing is opened.
 void EsportaSchedaPDF(const QString &titolo, const TVociScheda &voci, const QString &nomeFile);
 
-// The trimmed text of a card's control found by name (edit box, label,
-// combo box or memo); empty when there is no such control.
-QString TestoScheda(const QWidget *scheda, const char *nome);
+

@@ -1,5 +1,6 @@
 #include "products/StampaArticolo.h"
 
+#include "common/Controlli.h"
 #include "common/StampaScheda.h"
 
 namespace {

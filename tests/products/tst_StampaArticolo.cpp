@@ -87,14 +87,6 @@ void Premi(const char *comando)
     QTest::mouseClick(Controllo<QPushButton>(frmMagazzino, comando), Qt::LeftButton);
 }
 
-QString Poppler(const QString &programma, const QStringList &argomenti)
-{
-    QProcess processo;
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(20000) || processo.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
 
 // The page's text lines, runs of blanks made one.
 QStringList RighePdf(const QString &file)
