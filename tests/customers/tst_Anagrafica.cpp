@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "ArchivioClienti.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -113,13 +114,6 @@ TSchedaCliente Cliente(int n)
     return scheda;
 }
 
-void ScriviArchivio(const QList<TSchedaCliente> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(FileClienti, TracciatoCliente);
-    QVERIFY(archivio);
-    for (const TSchedaCliente &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
 
 QByteArray ByteArchivio(const Ambiente &amb)
 {

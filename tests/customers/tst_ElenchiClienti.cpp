@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "ArchivioClienti.h"
 
 #include "app/Applicazione.h"
 #include "common/Formati.h"
@@ -27,13 +28,6 @@ TSchedaCliente Cliente(const Campi &campi)
     return scheda;
 }
 
-void ScriviArchivio(const QList<TSchedaCliente> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(FileClienti, TracciatoCliente);
-    QVERIFY(archivio);
-    for (const TSchedaCliente &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
 
 QString Blanchi(int n)
 {

@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "ArchivioClienti.h"
 
 #include "common/Archivio.h"
 #include "common/FoglioEsportazione.h"
@@ -36,13 +37,6 @@ TSchedaCliente Cliente(int n)
     return scheda;
 }
 
-void ScriviArchivio(const QList<TSchedaCliente> &schede)
-{
-    auto archivio = ApriArchivio(FileClienti, TracciatoCliente);
-    QVERIFY(archivio);
-    for (const TSchedaCliente &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
 
 QByteArray LeggiFile(const QString &percorso)
 {
