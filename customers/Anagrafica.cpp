@@ -19,6 +19,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 TfrmAnagrafica *frmAnagrafica = nullptr;
 
 namespace {
