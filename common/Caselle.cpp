@@ -1,5 +1,6 @@
 #include "common/Caselle.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -9,10 +10,13 @@ TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
 
 void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia)
 {
+    QWidget *riquadro = casella;
+    if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella)
+        riquadro = combo;
     QFrame *evidenziatore = nullptr;
     if (evidenzia) {
-        evidenziatore = new QFrame(casella->parentWidget());
-        QString nome = casella->objectName();
+        evidenziatore = new QFrame(riquadro->parentWidget());
+        QString nome = riquadro->objectName();
         if (nome.startsWith(QLatin1String("txt")))
             nome = nome.mid(3);
         evidenziatore->setObjectName(QStringLiteral("eff") + nome);
@@ -23,8 +27,8 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
     }
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
-    casella->installEventFilter(this);
-    caselle.append({casella, evidenziatore, tasti, nullptr});
+    riquadro->installEventFilter(this);
+    caselle.append({casella, riquadro, evidenziatore, tasti, nullptr});
     if (evidenziatore)
         PosizionaEvidenziatore(caselle.last());
 }
@@ -36,6 +40,13 @@ void TCaselle::ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo)
         caselle[i].successivo = successivo;
 }
 
+void TCaselle::LimitaDigitazione(QLineEdit *casella, int lunghezza)
+{
+    const int i = Indice(casella);
+    if (i >= 0)
+        caselle[i].digitazione = lunghezza;
+}
+
 QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
 {
     const int i = Indice(casella);
@@ -45,15 +56,15 @@ QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
 int TCaselle::Indice(QObject *oggetto) const
 {
     for (int i = 0; i < caselle.size(); ++i)
-        if (caselle[i].casella == oggetto)
+        if (caselle[i].casella == oggetto || caselle[i].riquadro == oggetto)
             return i;
     return -1;
 }
 
 void TCaselle::PosizionaEvidenziatore(const Voce &voce)
 {
-    voce.evidenziatore->setGeometry(voce.casella->geometry().adjusted(-3, -3, 3, 3));
-    voce.evidenziatore->stackUnder(voce.casella);
+    voce.evidenziatore->setGeometry(voce.riquadro->geometry().adjusted(-3, -3, 3, 3));
+    voce.evidenziatore->stackUnder(voce.riquadro);
 }
 
 bool TCaselle::TastoAmmesso(Tasti tasti, int tasto, const QString &testo)
@@ -88,7 +99,7 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         // Only the box with the focus shows its highlight, also after the
         // focus moved while the window was inactive or hidden.
         for (const Voce &altra : std::as_const(caselle))
-            if (altra.evidenziatore && altra.casella != voce.casella)
+            if (altra.evidenziatore && altra.riquadro != voce.riquadro)
                 altra.evidenziatore->hide();
         if (voce.evidenziatore)
             voce.evidenziatore->show();
@@ -125,6 +136,11 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             return false;
         if (!TastoAmmesso(voce.tasti, tasto->key(), tasto->text()))
             return true;
+        if (voce.digitazione > 0 && !tasto->text().isEmpty() && tasto->text().at(0).isPrint()) {
+            const QLineEdit *c = voce.casella;
+            if (c->text().size() - c->selectedText().size() + tasto->text().size() > voce.digitazione)
+                return true;
+        }
         if (tastoPremuto)
             tastoPremuto(voce.casella);
         break;

@@ -22,8 +22,14 @@ public:
     // Adds a box at the end of the Return chain. With highlight, a yellow
     // rectangle "eff" + the box's name without "txt" is placed around it.
     // lunghezza > 0 limits typing (and program-set text) to that many characters.
+    // The edit box of an editable combo box stands for the combo box, which
+    // takes the focus, the keys, the highlight and the name.
     void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
                   bool evidenzia = true);
+
+    // Limits typing in a box to lunghezza characters, below its own limit, so
+    // that a longer text the program sets is shown whole.
+    void LimitaDigitazione(QLineEdit *casella, int lunghezza);
 
     // Return from the last box wraps to the first (off: Return stays put).
     void ChiudiCatena(bool chiusa) { catenaChiusa = chiusa; }
@@ -50,9 +56,11 @@ protected:
 private:
     struct Voce {
         QLineEdit *casella;
+        QWidget *riquadro; // takes the focus and the keys: the box or its combo box
         QFrame *evidenziatore;
         Tasti tasti;
         QWidget *successivo;
+        int digitazione = 0;
     };
     int Indice(QObject *oggetto) const;
     void PosizionaEvidenziatore(const Voce &voce);

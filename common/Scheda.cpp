@@ -63,9 +63,10 @@ void TfrmScheda::Configura(TDefinizione d)
     definizione = std::move(d);
     caselle = new TCaselle(this);
     for (const TCasella &c : std::as_const(definizione.caselle)) {
-        const int lunghezza =
-            c.lunghezza > 0 ? c.lunghezza : definizione.tracciato->Campo(c.campo).Capacita;
-        caselle->Aggiungi(c.casella, lunghezza, c.tasti);
+        const int capacita = definizione.tracciato->Campo(c.campo).Capacita;
+        caselle->Aggiungi(c.casella, capacita, c.tasti);
+        if (c.lunghezza > 0 && c.lunghezza < capacita)
+            caselle->LimitaDigitazione(c.casella, c.lunghezza);
     }
     caselle->ImpostaUscita([this](QLineEdit *casella) {
         for (const TCasella &c : std::as_const(definizione.caselle))
@@ -142,6 +143,7 @@ void TfrmScheda::cmdNuovoClick()
     for (const TEtichetta &e : std::as_const(definizione.etichette))
         e.etichetta->clear();
     definizione.lblPosizione->clear();
+    CompletaSchedaVuota();
     PrimaCasella()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -34,8 +34,9 @@ public:
 
 protected:
     // A data-entry box and the record field it shows. The length limit is
-    // the field's capacity unless given; uscita rewrites the text when the
-    // user leaves the box.
+    // the field's capacity; a smaller lunghezza limits typing only, so that a
+    // stored longer text still shows whole. uscita rewrites the text when the
+    // user leaves the box. The edit box of an editable combo box stands for it.
     struct TCasella {
         QLineEdit *casella;
         int campo;
@@ -81,6 +82,10 @@ protected:
 
     // Blank card each time the window is shown.
     void FormShow() override;
+
+    // What a member adds to a blank card (defaults computed each time),
+    // before the focus moves to the first box.
+    virtual void CompletaSchedaVuota() {}
 
     // Shows a record: each field into its box or hidden label, numero into
     // lblPosizione; the focus, the highlights and the status line stay.

@@ -151,3 +151,32 @@ sezione fornitore '#62b38a' -draw "rectangle 14,40 82,88 polygon 82,54 104,54 11
 sezione prezzi '#9a7fd1' -stroke none -font $F -pointsize 84 -gravity center -annotate +0+4 "€"
 sezione collocazione '#4fb0c6' -draw "rectangle 16,14 24,114 rectangle 104,14 112,114 rectangle 16,50 112,56 rectangle 16,92 112,98" \
   -draw "rectangle 32,26 56,50 rectangle 62,32 82,50 rectangle 40,68 70,92 rectangle 76,74 96,92"
+
+# Customer card: folder and instalments-due commands (64x64), mail picture beside the
+# e-mail box and the province boxes' arrow.
+convert -size 64x64 xc:none -fill '#e0a04a' -stroke '#a8671b' -strokewidth 2 \
+  -draw "polygon 4,14 24,14 30,20 58,20 58,56 4,56" -fill '#f2c46d' \
+  -draw "polygon 4,26 60,26 56,56 4,56" cmd_cartella.png
+convert -size 64x64 xc:none -fill white -stroke $N -strokewidth 3 -draw "roundrectangle 6,10 50,54 4,4" \
+  -fill $N -draw "rectangle 6,10 50,22" -stroke none -fill '#8fa9cc' \
+  -draw "rectangle 12,28 20,34 rectangle 24,28 32,34 rectangle 36,28 44,34 rectangle 12,40 20,46 rectangle 24,40 32,46" \
+  -fill '#c62828' -draw "circle 48,46 48,32" -fill white -draw "rectangle 46,37 50,48 rectangle 46,51 50,55" \
+  cmd_scaduti.png
+convert -size 40x40 xc:none -fill white -stroke $N -strokewidth 2.5 -draw "roundrectangle 3,8 37,32 3,3" \
+  -fill none -draw "polyline 4,10 20,23 36,10" email.png
+convert -size 20x20 xc:none -fill $N -draw "polygon 4,7 16,7 10,14" freccia_giu.png
+# Customer card sections (128x128, shown at 44x44).
+sezione cliente '#5b8fd1' -draw "circle 64,44 64,20 roundrectangle 26,74 102,112 24,24"
+sezione contatti '#4fb0c6' -draw "roundrectangle 38,14 90,114 10,10" -fill '#4fb0c6' \
+  -draw "rectangle 46,28 82,92" -fill white -draw "circle 64,104 64,99"
+sezione banca '#2f7a55' -draw "polygon 64,14 112,40 16,40 rectangle 20,98 108,110" \
+  -draw "rectangle 28,48 38,92 rectangle 52,48 62,92 rectangle 66,48 76,92 rectangle 90,48 100,92"
+sezione documento '#9a7fd1' -draw "roundrectangle 12,28 116,100 10,10" -fill '#9a7fd1' \
+  -draw "circle 42,56 42,46 roundrectangle 24,70 60,88 8,8 rectangle 70,46 104,52 rectangle 70,62 104,68 rectangle 70,78 94,84"
+sezione codice '#e0a04a' -draw "polygon 20,20 70,20 112,62 66,108 20,62" -fill '#e0a04a' -draw "circle 44,44 44,36"
+sezione rate '#d96c6c' -draw "roundrectangle 18,22 110,110 8,8" -fill '#d96c6c' \
+  -draw "rectangle 18,22 110,44" -stroke none -font $F -pointsize 48 -annotate +44+98 "€"
+# Customer folder window: the folder beside "Apri cartella".
+convert -size 128x128 xc:none -fill '#e0a04a' -stroke '#a8671b' -strokewidth 3 \
+  -draw "polygon 8,26 48,26 60,38 118,38 118,112 8,112" -fill '#f2c46d' \
+  -draw "polygon 8,52 122,52 114,112 8,112" cartella.png

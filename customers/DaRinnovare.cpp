@@ -1,0 +1,66 @@
+#include "customers/DaRinnovare.h"
+
+#include "common/Formati.h"
+#include "common/Orologio.h"
+#include "common/Testi.h"
+#include "customers/SchedaCliente.h"
+#include "customers/TrovaClienti.h"
+
+std::optional<bool> RataInScadenza(QStringView scadenza, QStringView preavviso, const QDate &oggi)
+{
+    const std::optional<QDate> data = StrToDate(scadenza);
+    bool intero = false;
+    const int giorni = Trim(preavviso).toInt(&intero);
+    if (!data || !intero)
+        return std::nullopt;
+    return data->toJulianDay() - giorni <= oggi.toJulianDay();
+}
+
+QString RigaScadenza(const TFonteCampi &scheda)
+{
+    using S = TSchedaCliente;
+    return ColonnaUnita(scheda[S::Cognome], scheda[S::Nome], 30) + QStringLiteral("  Tel. ")
+        + Colonna(scheda[S::Recapito], 12) + QStringLiteral("  Scad. ") + Colonna(scheda[S::Scadenza], 10)
+        + QStringLiteral("  Rata: € ") + Colonna(scheda[S::Rata], 15) + QStringLiteral("  Acquisto: ")
+        + Trim(scheda[S::Acquisto]);
+}
+
+QStringList RigheDaRinnovare(const QDate &oggi)
+{
+    using S = TSchedaCliente;
+    QStringList righe;
+    std::optional<TArchivio> archivio = ApriArchivio(FileClienti, TracciatoCliente);
+    if (!archivio)
+        return righe;
+    TLettoreArchivio lettore(*archivio);
+    while (lettore.Successiva()) {
+        if (RataInScadenza(lettore.Campo(S::Scadenza), lettore.Campo(S::Preavviso), oggi).value_or(false))
+            righe.append(RigaScadenza(lettore));
+    }
+    return righe;
+}
+
+TfrmDaRinnovare::TfrmDaRinnovare(QWidget *parent) : TfrmElenco(parent)
+{
+    setWindowTitle(QStringLiteral(" Riepilogo rate in scadenza o scadute"));
+    ImpostaStriscia(QStringLiteral(":/img/bar_clienti.png"));
+    ImpostaTitoloStampa(QStringLiteral("Riepilogo rate in scadenza o scadute"));
+    ImpostaRicarica(FileClienti, TracciatoCliente, RigaScadenza);
+}
+
+void TfrmDaRinnovare::FormShow()
+{
+    Elenco().Riempi(RigheDaRinnovare(Adesso().date()), punti, larghezza);
+    MostraRisultati();
+}
+
+void TfrmDaRinnovare::CaricaScheda(const TScheda &scheda, qint64 numero)
+{
+    CaricaInAnagrafica(scheda, numero);
+}
+
+void ApriDaRinnovare(QWidget *scheda)
+{
+    TfrmDaRinnovare finestra(scheda);
+    finestra.exec();
+}
