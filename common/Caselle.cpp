@@ -1,5 +1,6 @@
 #include "common/Caselle.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -9,10 +10,16 @@ TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
 
 void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia)
 {
+    QWidget *bersaglio = casella;
+    if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella) {
+        bersaglio = combo;
+        // What the user types stays as typed: no completion from the items.
+        combo->setCompleter(nullptr);
+    }
     QFrame *evidenziatore = nullptr;
     if (evidenzia) {
-        evidenziatore = new QFrame(casella->parentWidget());
-        QString nome = casella->objectName();
+        evidenziatore = new QFrame(bersaglio->parentWidget());
+        QString nome = bersaglio->objectName();
         if (nome.startsWith(QLatin1String("txt")))
             nome = nome.mid(3);
         evidenziatore->setObjectName(QStringLiteral("eff") + nome);
@@ -23,8 +30,8 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
     }
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
-    casella->installEventFilter(this);
-    caselle.append({casella, evidenziatore, tasti, nullptr});
+    bersaglio->installEventFilter(this);
+    caselle.append({casella, bersaglio, evidenziatore, tasti, nullptr});
     if (evidenziatore)
         PosizionaEvidenziatore(caselle.last());
 }
@@ -45,15 +52,15 @@ QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
 int TCaselle::Indice(QObject *oggetto) const
 {
     for (int i = 0; i < caselle.size(); ++i)
-        if (caselle[i].casella == oggetto)
+        if (caselle[i].casella == oggetto || caselle[i].bersaglio == oggetto)
             return i;
     return -1;
 }
 
 void TCaselle::PosizionaEvidenziatore(const Voce &voce)
 {
-    voce.evidenziatore->setGeometry(voce.casella->geometry().adjusted(-3, -3, 3, 3));
-    voce.evidenziatore->stackUnder(voce.casella);
+    voce.evidenziatore->setGeometry(voce.bersaglio->geometry().adjusted(-3, -3, 3, 3));
+    voce.evidenziatore->stackUnder(voce.bersaglio);
 }
 
 bool TCaselle::TastoAmmesso(Tasti tasti, int tasto, const QString &testo)
@@ -129,6 +136,10 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             tastoPremuto(voce.casella);
         break;
     }
+    case QEvent::KeyRelease:
+        if (tastoRilasciato)
+            tastoRilasciato(voce.casella);
+        break;
     default:
         break;
     }

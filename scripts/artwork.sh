@@ -151,3 +151,23 @@ sezione fornitore '#62b38a' -draw "rectangle 14,40 82,88 polygon 82,54 104,54 11
 sezione prezzi '#9a7fd1' -stroke none -font $F -pointsize 84 -gravity center -annotate +0+4 "€"
 sezione collocazione '#4fb0c6' -draw "rectangle 16,14 24,114 rectangle 104,14 112,114 rectangle 16,50 112,56 rectangle 16,92 112,98" \
   -draw "rectangle 32,26 56,50 rectangle 62,32 82,50 rectangle 40,68 70,92 rectangle 76,74 96,92"
+# Supplier card: mail picture (48x48, shown at 22x22), preview and call-back
+# commands (64x64), section pictures (128x128).
+convert -size 48x48 xc:none -fill '#2c5a94' -draw "circle 24,24 24,2" -fill white \
+  -draw "rectangle 11,15 37,33" -fill none -stroke '#2c5a94' -strokewidth 2 \
+  -draw "polyline 11,15 24,26 37,15" email.png
+convert -size 64x64 xc:none -draw "$(pagina 0)" -stroke '#8fa9cc' -strokewidth 2 \
+  -draw "line 16,20 30,20 line 16,28 30,28" -fill '#dfe8f4' -stroke $N -strokewidth 4 \
+  -draw "circle 36,38 36,26" -strokewidth 7 -draw "line 45,47 58,60" cmd_anteprima.png
+convert -size 64x64 xc:none -fill '#2f7a55' -stroke none \
+  -draw "roundrectangle 4,22 44,60 8,8" -fill white -draw "roundrectangle 10,30 38,52 4,4" \
+  -fill '#2f7a55' -draw "circle 17,37 17,35 circle 24,37 24,35 circle 31,37 31,35 circle 17,45 17,43 circle 24,45 24,43 circle 31,45 31,43" \
+  -fill '#c0392b' -draw "circle 48,16 48,2" -fill white -font $F -pointsize 20 -annotate +44+23 "!" cmd_ricontatta.png
+sezione recapiti '#2c5a94' -draw "roundrectangle 40,14 88,114 10,10" -fill '#2c5a94' -stroke '#2c5a94' \
+  -draw "rectangle 48,28 80,86" -fill white -draw "circle 64,100 64,94"
+sezione fiscale '#a8671b' -draw "roundrectangle 14,28 114,100 8,8" -fill '#a8671b' -stroke '#a8671b' \
+  -draw "circle 42,56 42,46 roundrectangle 26,68 58,88 6,6 rectangle 66,46 102,52 rectangle 66,62 102,68 rectangle 66,78 92,84"
+sezione forniture '#e0a04a' -draw "rectangle 14,66 54,106 rectangle 60,66 100,106 rectangle 37,24 77,64" \
+  -fill '#e0a04a' -stroke '#e0a04a' -draw "polygon 98,20 118,40 98,60"
+convert -size 20x12 xc:none -fill $N -draw "polygon 2,2 18,2 10,10" freccia.png
+sezione questioni '#c0392b' -stroke none -font $F -pointsize 92 -gravity center -annotate +0+4 "!"
