@@ -244,10 +244,7 @@ void TElenco::Seleziona(int riga)
 void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
 {
     if (righe.isEmpty()) {
-        if (avvisoListaVuota == Messaggi::Tipo::Informazione)
-            Messaggi::Informazione(ListaVuota);
-        else
-            Messaggi::Messaggio(ListaVuota);
+        Messaggi::Mostra(avvisoListaVuota, ListaVuota);
         return;
     }
     int selezionata = Selezionata();

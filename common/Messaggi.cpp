@@ -59,6 +59,8 @@ void Informazione(const QString &testo) { Presenta(Tipo::Informazione, testo); }
 bool Domanda(const QString &testo) { return Presenta(Tipo::Domanda, testo); }
 void Messaggio(const QString &testo) { Presenta(Tipo::Messaggio, testo); }
 
+bool Mostra(Tipo tipo, const QString &testo) { return Presenta(tipo, testo); }
+
 void ImpostaGestore(Gestore gestore) { gestoreAttivo = std::move(gestore); }
 
 } // namespace Messaggi

@@ -20,6 +20,9 @@ bool Domanda(const QString &testo);
 // Plain message with one OK button.
 void Messaggio(const QString &testo);
 
+// A box of the given kind; for a question, true unless the answer is No.
+bool Mostra(Tipo tipo, const QString &testo);
+
 // For tests: a handler that receives every box instead of the screen and
 // answers questions (its result is the answer; ignored for other kinds).
 using Gestore = std::function<bool(Tipo, const QString &)>;

@@ -1,8 +1,8 @@
 #include "products/RicercaWeb.h"
 
+#include "common/Controlli.h"
 #include "common/Messaggi.h"
 #include "common/OpenURL.h"
-#include "common/Testi.h"
 
 #include <QLineEdit>
 #include <QUrl>
@@ -15,17 +15,12 @@ const QString MarcaMancante = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo "
     "alla marca dell'articolo.");
 
-QString Testo(QWidget *scheda, const char *nome)
-{
-    const auto *casella = scheda->findChild<QLineEdit *>(QLatin1String(nome));
-    return casella ? Trim(casella->text()) : QString();
-}
 
 } // namespace
 
 void CercaArticoloSulWeb(QWidget *scheda)
 {
-    const QString marca = Testo(scheda, "txtMarca");
+    const QString marca = TestoScheda(scheda, "txtMarca");
     if (marca.isEmpty()) {
         Messaggi::Avviso(MarcaMancante);
         if (auto *txtMarca = scheda->findChild<QLineEdit *>(QStringLiteral("txtMarca")))
@@ -34,6 +29,6 @@ void CercaArticoloSulWeb(QWidget *scheda)
     }
     // The whole text is one query value: blanks, "&", "#", "+" and every
     // character beyond ASCII are percent-encoded (UTF-8).
-    const QString ricerca = marca + QLatin1Char(' ') + Testo(scheda, "txtModello");
+    const QString ricerca = marca + QLatin1Char(' ') + TestoScheda(scheda, "txtModello");
     TMisc::Open(MotoreDiRicerca + QString::fromLatin1(QUrl::toPercentEncoding(ricerca)));
 }

@@ -113,10 +113,7 @@ void TfrmValidatore::CasellaKeyUp()
 void TfrmValidatore::btnControllaClick()
 {
     const Verdetto verdetto = Verifica(ui->txtValore->text());
-    if (verdetto.tipo == Messaggi::Tipo::Informazione)
-        Messaggi::Informazione(verdetto.testo);
-    else
-        Messaggi::Avviso(verdetto.testo);
+    Messaggi::Mostra(verdetto.tipo, verdetto.testo);
     if (verdetto.chiude)
         accept();
     else

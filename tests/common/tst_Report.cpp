@@ -17,14 +17,6 @@
 namespace {
 
 // Output of a poppler tool on a PDF file.
-QString Poppler(const QString &programma, QStringList argomenti)
-{
-    QProcess processo;
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(20000) || processo.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
 
 // Runs of blanks as one: the text extractor spaces words as it measures them.
 QString Compatta(QString testo)

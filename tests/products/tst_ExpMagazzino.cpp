@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "TestiEsporta.h"
 
 #include "app/Guida.h"
 #include "common/Archivio.h"
@@ -28,14 +29,9 @@ namespace {
 using S = TSchedaArticolo;
 using C = TfrmExpMagazzino;
 
-const QString DomandaEsporta = QStringLiteral(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
-    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString DomandaApri = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-const QString ErroreEsporta =
-    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                   "Accertarsi che il file di Excel non sia già aperto.");
+const QString &DomandaEsporta = TestiEsporta::Domanda;
+const QString &DomandaApri = TestiEsporta::Apri;
+const QString &ErroreEsporta = TestiEsporta::Errore;
 
 // The record field of each exported column, in column order.
 const QList<S::Campo> CampiEsportati{

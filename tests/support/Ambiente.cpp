@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
@@ -94,4 +95,13 @@ void SchermoDiProva()
                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     schermo.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermo.fileName()));
+}
+
+QString Poppler(const QString &programma, const QStringList &argomenti)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(20000) || processo.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
 }

@@ -54,6 +54,9 @@ T *Controllo(QWidget *finestra, const char *nome)
     return trovato;
 }
 
+// What a poppler-utils program (pdftotext, pdfinfo) prints; empty when it fails.
+QString Poppler(const QString &programma, const QStringList &argomenti);
+
 // Points the offscreen platform at a 1280 x 800 screen, which holds a
 // maximized window whole (the default one is 800 x 800). Call before the
 // application object exists.
