@@ -159,19 +159,17 @@ void TfrmFornitori::cmdTrovaClick()
 
 void TfrmFornitori::cmdAnteprimaClick()
 {
-    CompilaSchedaFornitore(repScheda, SchedaCorrente());
-    repScheda.Anteprima(this);
+    AnteprimaSchedaFornitore(this);
 }
 
 void TfrmFornitori::cmdStampaClick()
 {
-    CompilaSchedaFornitore(repScheda, SchedaCorrente());
-    repScheda.StampaConDialogo(this);
+    StampaSchedaFornitore(this);
 }
 
 void TfrmFornitori::cmdPDFClick()
 {
-    EsportaSchedaFornitorePDF(repScheda, SchedaCorrente());
+    EsportaSchedaFornitorePDF(this);
 }
 
 void TfrmFornitori::cmdRicontattaClick()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/Scheda.h"
-#include "common/SchedaInformativa.h"
 #include "suppliers/SchedaFornitore.h"
 
 namespace Ui {
@@ -20,9 +19,6 @@ public:
     void MostraScheda(const TSchedaFornitore &scheda, qint64 numero);
     // The supplier record as the card's controls hold it.
     TSchedaFornitore SchedaCorrente() const;
-
-    // The card report of the print, the preview and the PDF.
-    TSchedaInformativa repScheda;
 
     void cmdFileClick();
     void cmdTrovaClick();

@@ -1,69 +1,69 @@
 #include "suppliers/StampaFornitore.h"
 
-#include "common/Cartella.h"
-#include "common/Messaggi.h"
-#include "common/OpenURL.h"
-#include "common/Testi.h"
+#include "common/Controlli.h"
+#include "common/StampaScheda.h"
+#include "suppliers/SchedaFornitore.h"
+
+#include <QCheckBox>
 
 namespace {
 
-const QString DomandaApri = QStringLiteral(
-    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
-const QString AvvisoPdf =
-    QStringLiteral("Attenzione: il sistema non permette di esportare la scheda in formato PDF.\n\r\n\r"
-                   "Accertarsi che il file Fornitore.pdf non sia già aperto.");
+const QString Titolo = QStringLiteral("SCHEDA ANAGRAFICA FORNITORE");
 
 } // namespace
 
-TVociScheda VociSchedaFornitore(const TSchedaFornitore &scheda)
+TVociScheda VociSchedaFornitore(const QWidget *scheda)
 {
-    using S = TSchedaFornitore;
-    const std::pair<const char *, S::Campo> righe[] = {
-        {"Denominazione Ditta:", S::Ditta},
-        {"Titolare o responsabile:", S::Titolare},
-        {"Recapito preferenziale:", S::Recapito},
-        {"Indirizzo:", S::IndirizzoRes},
-        {"Città:", S::ComuneRes},
-        {"Provincia:", S::ProvRes},
-        {"CAP:", S::CapRes},
-        {"Modalità pagamento:", S::Pagamento},
-        {"Tel. casa:", S::TelCasa},
-        {"Tel. ufficio:", S::TelUff},
-        {"Tel. cellulare:", S::TelCel},
-        {"Fax:", S::Fax},
-        {"E-mail:", S::Email},
-        {"Codice fiscale:", S::CodFisc},
-        {"Partita IVA:", S::PartitaIva},
-        {"Carta di credito n.", S::Carta},
-        {"Scadenza carta di credito:", S::ScadeCarta},
-        {"IBAN:", S::Iban},
-        {"Articoli forniti:", S::Articoli},
-        {"Offerte e sconti:", S::Offerte},
-        {"Modalità di ordine merce:", S::Ordine},
-        {"Questioni in sospeso:", S::Questioni},
-        {"Da ricontattare:", S::Ricontatta},
-        {"Note:", S::Note},
+    struct Riga {
+        const char *titolo;
+        const char *controllo;
     };
-    static_assert(std::size(righe) == NumeroVociScheda);
+    static constexpr Riga Righe[NumeroVociScheda] = {
+        {"Denominazione Ditta:", "txtDitta"},
+        {"Titolare o responsabile:", "txtTitolare"},
+        {"Recapito preferenziale:", "txtRecapito"},
+        {"Indirizzo:", "txtIndirizzoRes"},
+        {"Città:", "txtComuneRes"},
+        {"Provincia:", "txtProvRes"},
+        {"CAP:", "txtCapRes"},
+        {"Modalità pagamento:", "txtPagamento"},
+        {"Tel. casa:", "txtTelCasa"},
+        {"Tel. ufficio:", "txtTelUff"},
+        {"Tel. cellulare:", "txtTelCel"},
+        {"Fax:", "txtFax"},
+        {"E-mail:", "txtEmail"},
+        {"Codice fiscale:", "txtCodFisc"},
+        {"Partita IVA:", "txtPartitaIva"},
+        {"Carta di credito n.", "txtCarta"},
+        {"Scadenza carta di credito:", "txtScadeCarta"},
+        {"IBAN:", "txtIban"},
+        {"Articoli forniti:", "txtArticoli"},
+        {"Offerte e sconti:", "txtOfferte"},
+        {"Modalità di ordine merce:", "txtOrdine"},
+        {"Questioni in sospeso:", "txtQuestioni"},
+        {"Da ricontattare:", "chkRicontatta"},
+        {"Note:", "txtNote"},
+    };
     TVociScheda voci;
     for (int n = 0; n < NumeroVociScheda; ++n)
-        voci[n] = {QString::fromUtf8(righe[n].first), Trim(scheda[righe[n].second])};
+        voci[n] = {QString::fromUtf8(Righe[n].titolo), TestoScheda(scheda, Righe[n].controllo)};
+    // The check box answers Sì or No.
+    const auto *ricontatta = scheda->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"));
+    voci[22].Valore = ricontatta && ricontatta->isChecked() ? RicontattaSi : RicontattaNo;
     return voci;
 }
 
-void CompilaSchedaFornitore(TSchedaInformativa &report, const TSchedaFornitore &scheda)
+void StampaSchedaFornitore(QWidget *scheda)
 {
-    report.Compila(QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), VociSchedaFornitore(scheda));
+    StampaScheda(scheda, Titolo, VociSchedaFornitore(scheda));
 }
 
-void EsportaSchedaFornitorePDF(TSchedaInformativa &report, const TSchedaFornitore &scheda)
+void AnteprimaSchedaFornitore(QWidget *scheda)
 {
-    const QString percorso = PercorsoDati(FilePdfFornitore);
-    CompilaSchedaFornitore(report, scheda);
-    if (!report.EsportaPDF(percorso)) {
-        Messaggi::Avviso(AvvisoPdf);
-        return;
-    }
-    if (Messaggi::Domanda(DomandaApri))
-        TMisc::Open(percorso);
+    AnteprimaScheda(scheda, Titolo, VociSchedaFornitore(scheda));
+}
+
+void EsportaSchedaFornitorePDF(QWidget *scheda)
+{
+    EsportaSchedaPDF(Titolo, VociSchedaFornitore(scheda), QStringLiteral("Fornitore.pdf"));
 }

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "common/SchedaInformativa.h"
-#include "suppliers/SchedaFornitore.h"
 
 class QWidget;
 
-// The card report's 24 caption and value pairs for a supplier card, each
-// value trimmed; the call-back answer is "Sì" or "No".
-TVociScheda VociSchedaFornitore(const TSchedaFornitore &scheda);
+// The card report's 24 caption and value pairs for the supplier card on
+// show: each value the trimmed text of its control, the call-back answer
+// "Sì" or "No" as the check box stands.
+TVociScheda VociSchedaFornitore(const QWidget *scheda);
 
-// Fills the card report with a supplier card: title, pairs, closing line.
-void CompilaSchedaFornitore(TSchedaInformativa &report, const TSchedaFornitore &scheda);
-
-// The supplier card's PDF file, in the data folder.
-inline const QString FilePdfFornitore = QStringLiteral("Fornitore.pdf");
-
-// Fills the report, writes it to "Fornitore.pdf" replacing any earlier file
-// and offers to open it. A file that was not written whole gets a warning
-// instead of the question.
-void EsportaSchedaFornitorePDF(TSchedaInformativa &report, const TSchedaFornitore &scheda);
+// Prints the supplier card on show through the card report.
+void StampaSchedaFornitore(QWidget *scheda);
+// Shows the supplier card on show in the print preview.
+void AnteprimaSchedaFornitore(QWidget *scheda);
+// Saves the supplier card on show as "Fornitore.pdf" and offers to open it.
+void EsportaSchedaFornitorePDF(QWidget *scheda);

@@ -20,25 +20,12 @@ using Tipo = Messaggi::Tipo;
 
 namespace {
 
-const QString DomandaApri = QStringLiteral(
-    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
-
-QString Memo(const char *nome)
-{
-    return frmFornitori->repScheda.Trova(QString::fromLatin1(nome))->Testo();
-}
-
-QString Nome(const char *prefisso, int n)
-{
-    return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 void Premi(const char *comando)
 {
     QTest::mouseClick(Controllo<QPushButton>(frmFornitori, comando), Qt::LeftButton);
 }
 
-// The card on show: every field its name and 1, the flag "Sì".
+// The card on show: every field its name and 1 with blanks around, the flag "Sì".
 void ApriScheda()
 {
     AvviaProgramma();
@@ -51,10 +38,13 @@ void ApriScheda()
     frmFornitori->MostraScheda(scheda, 1);
 }
 
-QByteArray Contenuto(const QString &percorso)
+// The PDF's text, runs of blanks made one.
+QString TestoPdf(const QString &file)
 {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
+                    QStringLiteral("-")})
+        .simplified();
 }
 
 } // namespace
@@ -64,21 +54,26 @@ class TestStampaFornitore : public QObject
     Q_OBJECT
 
 private slots:
-    void compilazione();
+    void init();
+    void voci();
     void pdf();
     void pdfNonScritto();
     void stampaEAnteprima();
 };
 
-void TestStampaFornitore::compilazione()
+void TestStampaFornitore::init()
+{
+    ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+}
+
+void TestStampaFornitore::voci()
 {
     Ambiente amb;
-    ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
     ApriScheda();
     // Unsaved edits print as they stand, trimmed; the tick as it stands.
     Controllo<QLineEdit>(frmFornitori, "txtDitta")->setText(QStringLiteral("  Rossi srl  "));
+    Controllo<QComboBox>(frmFornitori, "txtProvRes")->lineEdit()->setText(QStringLiteral(" T"));
     Controllo<QCheckBox>(frmFornitori, "chkRicontatta")->setChecked(false);
-    Premi("cmdPDF");
 
     const std::pair<const char *, const char *> righe[] = {
         {"Denominazione Ditta:", "Rossi srl"},
@@ -86,7 +81,7 @@ void TestStampaFornitore::compilazione()
         {"Recapito preferenziale:", "Recapito1"},
         {"Indirizzo:", "IndirizzoRes1"},
         {"Città:", "ComuneRes1"},
-        {"Provincia:", "P1"},
+        {"Provincia:", "T"},
         {"CAP:", "CapR1"},
         {"Modalità pagamento:", "Pagamento1"},
         {"Tel. casa:", "TelCasa1"},
@@ -106,57 +101,68 @@ void TestStampaFornitore::compilazione()
         {"Da ricontattare:", "No"},
         {"Note:", "Note1"},
     };
-    QCOMPARE(Memo("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"));
-    for (int n = 1; n <= 24; ++n) {
-        QCOMPARE(frmFornitori->repScheda.Trova(Nome("titCampo", n))->Testo(), QString::fromUtf8(righe[n - 1].first));
-        QCOMPARE(frmFornitori->repScheda.Trova(Nome("txtCampo", n))->Testo(), QString::fromUtf8(righe[n - 1].second));
+    const TVociScheda voci = VociSchedaFornitore(frmFornitori);
+    for (int n = 0; n < NumeroVociScheda; ++n) {
+        QCOMPARE(voci[n].Titolo, QString::fromUtf8(righe[n].first));
+        QCOMPARE(voci[n].Valore, QString::fromUtf8(righe[n].second));
     }
-    QCOMPARE(Memo("txtCalce"), QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03"));
-    QCOMPARE(frmFornitori->repScheda.Orientamento(), QPageLayout::Portrait);
 
-    // A blank card prints empty values and "No".
+    // A blank card prints empty values and the tick as it stands.
     Premi("cmdNuovo");
     Controllo<QCheckBox>(frmFornitori, "chkRicontatta")->setChecked(true);
-    Premi("cmdPDF");
-    QCOMPARE(Memo("txtCampo01"), QString());
-    QCOMPARE(Memo("txtCampo23"), QStringLiteral("Sì"));
+    const TVociScheda vuota = VociSchedaFornitore(frmFornitori);
+    QCOMPARE(vuota[0].Valore, QString());
+    QCOMPARE(vuota[22].Valore, QStringLiteral("Sì"));
 }
 
 void TestStampaFornitore::pdf()
 {
     Ambiente amb;
     ApriScheda();
-    const QString percorso = amb.percorso(QStringLiteral("Fornitore.pdf"));
-    QFile vecchio(percorso);
+    const QString file = amb.percorso(QStringLiteral("Fornitore.pdf"));
+    QFile vecchio(file);
     QVERIFY(vecchio.open(QIODevice::WriteOnly));
     vecchio.write("vecchio");
     vecchio.close();
 
     amb.risposte = {false};
     Premi("cmdPDF");
-    QVERIFY(Contenuto(percorso).startsWith("%PDF"));
     QCOMPARE(amb.messaggi.size(), 1);
     QCOMPARE(amb.messaggi[0].tipo, Tipo::Domanda);
-    QCOMPARE(amb.messaggi[0].testo, DomandaApri);
+    QCOMPARE(amb.messaggi[0].testo,
+             QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                            "Si vuole aprire il file?"));
     QVERIFY(amb.aperture.isEmpty());
+    const QString testo = TestoPdf(file);
+    const QStringList attese{"SCHEDA ANAGRAFICA FORNITORE", "Denominazione Ditta: Ditta1", "Città: ComuneRes1",
+                             "Provincia: P1", "Partita IVA: PartitaIva1", "Carta di credito n. Carta1",
+                             "Da ricontattare: Sì", "Note: Note1",
+                             "Stampa eseguita in data 05/03/2024 alle ore 09:07:03"};
+    qsizetype dove = -1;
+    for (const QString &attesa : attese) {
+        const qsizetype qui = testo.indexOf(attesa, dove + 1);
+        QVERIFY2(qui > dove, qPrintable(attesa + QStringLiteral(" in: ") + testo));
+        dove = qui;
+    }
 
     amb.risposte = {true};
     Premi("cmdPDF");
-    QCOMPARE(amb.aperture, QStringList{percorso});
+    QCOMPARE(amb.aperture, QStringList{file});
 }
 
 void TestStampaFornitore::pdfNonScritto()
 {
     Ambiente amb;
-    // A folder where the file should go: the file cannot be written.
+    // A folder where the file should go cannot be replaced.
     QVERIFY(QDir(amb.cartella()).mkdir(QStringLiteral("Fornitore.pdf")));
     ApriScheda();
     Premi("cmdPDF");
     QCOMPARE(amb.messaggi.size(), 1);
     QCOMPARE(amb.messaggi[0].tipo, Tipo::Avviso);
     QCOMPARE(amb.messaggi[0].testo,
-             QStringLiteral("Attenzione: il sistema non permette di esportare la scheda in formato PDF.\n\r\n\r"
-                            "Accertarsi che il file Fornitore.pdf non sia già aperto."));
+             QStringLiteral("Attenzione: il sistema non permette di salvare la scheda nel file Fornitore.pdf.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                            "del programma."));
     QVERIFY(amb.aperture.isEmpty());
 }
 
@@ -164,24 +170,16 @@ void TestStampaFornitore::stampaEAnteprima()
 {
     Ambiente amb;
     ApriScheda();
-    bool dialogo = false;
-    SuFinestraModale([&dialogo](QWidget *modale) {
-        dialogo = qobject_cast<QPrintDialog *>(modale) != nullptr;
+    QString finestre;
+    const auto chiudi = [&finestre](QWidget *modale) {
+        finestre += QString::fromLatin1(modale->metaObject()->className()) + QLatin1Char(' ');
         qobject_cast<QDialog *>(modale)->reject();
-    });
+    };
+    SuFinestraModale(chiudi);
     Premi("cmdStampa");
-    QVERIFY(dialogo);
-    QCOMPARE(Memo("txtCampo01"), QStringLiteral("Ditta1"));
-
-    Controllo<QLineEdit>(frmFornitori, "txtDitta")->setText(QStringLiteral("Anteprima srl"));
-    bool anteprima = false;
-    SuFinestraModale([&anteprima](QWidget *modale) {
-        anteprima = qobject_cast<QPrintPreviewDialog *>(modale) != nullptr;
-        qobject_cast<QDialog *>(modale)->reject();
-    });
+    SuFinestraModale(chiudi);
     Premi("cmdAnteprima");
-    QVERIFY(anteprima);
-    QCOMPARE(Memo("txtCampo01"), QStringLiteral("Anteprima srl"));
+    QCOMPARE(finestre, QStringLiteral("QPrintDialog QPrintPreviewDialog "));
     QVERIFY(amb.messaggi.isEmpty());
 }
 
