@@ -10,13 +10,16 @@ TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
 
 void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia)
 {
-    QWidget *riquadro = casella;
-    if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella)
-        riquadro = combo;
+    QWidget *bersaglio = casella;
+    if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella) {
+        bersaglio = combo;
+        // What the user types stays as typed: no completion from the items.
+        combo->setCompleter(nullptr);
+    }
     QFrame *evidenziatore = nullptr;
     if (evidenzia) {
-        evidenziatore = new QFrame(riquadro->parentWidget());
-        QString nome = riquadro->objectName();
+        evidenziatore = new QFrame(bersaglio->parentWidget());
+        QString nome = bersaglio->objectName();
         if (nome.startsWith(QLatin1String("txt")))
             nome = nome.mid(3);
         evidenziatore->setObjectName(QStringLiteral("eff") + nome);
@@ -27,8 +30,8 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
     }
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
-    riquadro->installEventFilter(this);
-    caselle.append({casella, riquadro, evidenziatore, tasti, nullptr});
+    bersaglio->installEventFilter(this);
+    caselle.append({casella, bersaglio, evidenziatore, tasti, nullptr});
     if (evidenziatore)
         PosizionaEvidenziatore(caselle.last());
 }
@@ -56,15 +59,15 @@ QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
 int TCaselle::Indice(QObject *oggetto) const
 {
     for (int i = 0; i < caselle.size(); ++i)
-        if (caselle[i].casella == oggetto || caselle[i].riquadro == oggetto)
+        if (caselle[i].casella == oggetto || caselle[i].bersaglio == oggetto)
             return i;
     return -1;
 }
 
 void TCaselle::PosizionaEvidenziatore(const Voce &voce)
 {
-    voce.evidenziatore->setGeometry(voce.riquadro->geometry().adjusted(-3, -3, 3, 3));
-    voce.evidenziatore->stackUnder(voce.riquadro);
+    voce.evidenziatore->setGeometry(voce.bersaglio->geometry().adjusted(-3, -3, 3, 3));
+    voce.evidenziatore->stackUnder(voce.bersaglio);
 }
 
 bool TCaselle::TastoAmmesso(Tasti tasti, int tasto, const QString &testo)
@@ -99,7 +102,7 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         // Only the box with the focus shows its highlight, also after the
         // focus moved while the window was inactive or hidden.
         for (const Voce &altra : std::as_const(caselle))
-            if (altra.evidenziatore && altra.riquadro != voce.riquadro)
+            if (altra.evidenziatore && altra.bersaglio != voce.bersaglio)
                 altra.evidenziatore->hide();
         if (voce.evidenziatore)
             voce.evidenziatore->show();
@@ -145,6 +148,10 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             tastoPremuto(voce.casella);
         break;
     }
+    case QEvent::KeyRelease:
+        if (tastoRilasciato)
+            tastoRilasciato(voce.casella);
+        break;
     default:
         break;
     }

@@ -22,8 +22,8 @@ public:
     // Adds a box at the end of the Return chain. With highlight, a yellow
     // rectangle "eff" + the box's name without "txt" is placed around it.
     // lunghezza > 0 limits typing (and program-set text) to that many characters.
-    // The edit box of an editable combo box stands for the combo box, which
-    // takes the focus, the keys, the highlight and the name.
+    // The edit box of an editable combo box stands for the combo: the combo
+    // takes the focus and the keys, carries the name and gets the highlight.
     void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
                   bool evidenzia = true);
 
@@ -44,6 +44,12 @@ public:
     // Run on each key press that reaches a box, after the filter let it through.
     void ImpostaTastoPremuto(std::function<void(QLineEdit *)> azione) { tastoPremuto = std::move(azione); }
 
+    // Run on each key release that reaches a box, after the key has done its work.
+    void ImpostaTastoRilasciato(std::function<void(QLineEdit *)> azione)
+    {
+        tastoRilasciato = std::move(azione);
+    }
+
     QFrame *Evidenziatore(QLineEdit *casella) const;
     QLineEdit *Prima() const { return caselle.isEmpty() ? nullptr : caselle.first().casella; }
 
@@ -56,7 +62,7 @@ protected:
 private:
     struct Voce {
         QLineEdit *casella;
-        QWidget *riquadro; // takes the focus and the keys: the box or its combo box
+        QWidget *bersaglio; // the box, or the combo box it belongs to
         QFrame *evidenziatore;
         Tasti tasti;
         QWidget *successivo;
@@ -69,4 +75,5 @@ private:
     bool catenaChiusa = true;
     std::function<void(QLineEdit *)> uscita;
     std::function<void(QLineEdit *)> tastoPremuto;
+    std::function<void(QLineEdit *)> tastoRilasciato;
 };

@@ -5,6 +5,8 @@
 #include "common/Testi.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -73,6 +75,18 @@ void TfrmScheda::Configura(TDefinizione d)
             if (c.casella == casella && c.uscita)
                 casella->setText(c.uscita(casella->text()));
     });
+    caselle->ImpostaTastoRilasciato([this](QLineEdit *casella) {
+        for (const TCasella &c : std::as_const(definizione.caselle)) {
+            if (c.casella != casella || !c.rilascio)
+                continue;
+            const QString testo = c.rilascio(casella->text());
+            if (testo != casella->text()) {
+                const int cursore = casella->cursorPosition();
+                casella->setText(testo);
+                casella->setCursorPosition(cursore);
+            }
+        }
+    });
 
     auto *rigaStato = new TRigaStato(this, definizione.panInfo);
     for (const auto &[comando, testo] : std::as_const(definizione.suggerimenti))
@@ -123,6 +137,11 @@ void TfrmScheda::Mostra(const TScheda &scheda, qint64 numero)
         c.casella->setText(Trim(scheda[c.campo]));
     for (const TEtichetta &e : std::as_const(definizione.etichette))
         e.etichetta->setText(Trim(scheda[e.campo]));
+    for (const TSpunta &s : std::as_const(definizione.spunte)) {
+        const QString valore = Trim(scheda[s.campo]);
+        if (valore == s.si || valore == s.no)
+            s.spunta->setChecked(valore == s.si);
+    }
     definizione.lblPosizione->setText(QString::number(numero));
 }
 
@@ -132,12 +151,19 @@ void TfrmScheda::Compila(TScheda &scheda) const
         scheda[c.campo] = c.casella->text();
     for (const TEtichetta &e : std::as_const(definizione.etichette))
         scheda[e.campo] = e.etichetta->text();
+    for (const TSpunta &s : std::as_const(definizione.spunte))
+        scheda[s.campo] = s.spunta->isChecked() ? s.si : s.no;
 }
 
 void TfrmScheda::cmdNuovoClick()
 {
-    for (const TCasella &c : std::as_const(definizione.caselle))
+    for (const TCasella &c : std::as_const(definizione.caselle)) {
+        if (auto *combo = qobject_cast<QComboBox *>(c.casella->parentWidget()))
+            combo->setCurrentIndex(-1);
         c.casella->clear();
+    }
+    for (const TSpunta &s : std::as_const(definizione.spunte))
+        s.spunta->setChecked(false);
     for (const auto &[casella, testo] : std::as_const(definizione.predefiniti))
         casella->setText(testo);
     for (const TEtichetta &e : std::as_const(definizione.etichette))

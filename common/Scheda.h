@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -33,22 +34,33 @@ public:
     void cmdEsciClick();
 
 protected:
-    // A data-entry box and the record field it shows. The length limit is
-    // the field's capacity; a smaller lunghezza limits typing only, so that a
-    // stored longer text still shows whole. uscita rewrites the text when the
-    // user leaves the box. The edit box of an editable combo box stands for it.
+    // A data-entry box and the record field it shows (an editable combo
+    // box by its edit box). The length limit is the field's capacity; a
+    // smaller lunghezza limits typing only, so that a stored longer text still
+    // shows whole. uscita rewrites the text when the user leaves the box,
+    // rilascio after each key released in it.
     struct TCasella {
         QLineEdit *casella;
         int campo;
         TCaselle::Tasti tasti = TCaselle::Tasti::Tutti;
         QString (*uscita)(const QString &) = nullptr;
         int lunghezza = 0;
+        QString (*rilascio)(const QString &) = nullptr;
     };
 
     // An invisible label holding a field that no box shows.
     struct TEtichetta {
         QLabel *etichetta;
         int campo;
+    };
+
+    // A check box stored as one of two texts. Unticked on a blank card; a
+    // stored text that is neither leaves it as it is.
+    struct TSpunta {
+        QCheckBox *spunta;
+        int campo;
+        QString si;
+        QString no;
     };
 
     struct TDefinizione {
@@ -60,6 +72,7 @@ protected:
         // blank card and of a duplicate, and the chain wraps to it.
         QList<TCasella> caselle;
         QList<TEtichetta> etichette;
+        QList<TSpunta> spunte;
         // Texts of a blank card other than empty.
         QList<std::pair<QLineEdit *, QString>> predefiniti;
         // Emptied by a duplicate (before the number).
@@ -87,8 +100,8 @@ protected:
     // before the focus moves to the first box.
     virtual void CompletaSchedaVuota() {}
 
-    // Shows a record: each field into its box or hidden label, numero into
-    // lblPosizione; the focus, the highlights and the status line stay.
+    // Shows a record: each field into its box, hidden label or check box,
+    // numero into lblPosizione; the focus, the highlights and the status line stay.
     void Mostra(const TScheda &scheda, qint64 numero);
     // The record as the card's controls hold it.
     void Compila(TScheda &scheda) const;

@@ -15,6 +15,7 @@
 #include "products/Sottoscorta.h"
 #include "products/StampaArticolo.h"
 #include "products/TrovaMagazzino.h"
+#include "suppliers/TrovaFornitori.h"
 
 TfrmMagazzino *frmMagazzino = nullptr;
 
@@ -166,7 +167,10 @@ void TfrmMagazzino::cmdFileClick()
 {
     ApriAllegaCartella(this, QStringLiteral("magazzino"));
 }
-void TfrmMagazzino::impFornitoreClick() {}
+void TfrmMagazzino::impFornitoreClick()
+{
+    ImportaFornitore(this);
+}
 
 void TfrmMagazzino::cmdTrovaClick()
 {

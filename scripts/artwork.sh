@@ -162,8 +162,6 @@ convert -size 64x64 xc:none -fill white -stroke $N -strokewidth 3 -draw "roundre
   -draw "rectangle 12,28 20,34 rectangle 24,28 32,34 rectangle 36,28 44,34 rectangle 12,40 20,46 rectangle 24,40 32,46" \
   -fill '#c62828' -draw "circle 48,46 48,32" -fill white -draw "rectangle 46,37 50,48 rectangle 46,51 50,55" \
   cmd_scaduti.png
-convert -size 40x40 xc:none -fill white -stroke $N -strokewidth 2.5 -draw "roundrectangle 3,8 37,32 3,3" \
-  -fill none -draw "polyline 4,10 20,23 36,10" email.png
 convert -size 20x20 xc:none -fill $N -draw "polygon 4,7 16,7 10,14" freccia_giu.png
 # Customer card sections (128x128, shown at 44x44).
 sezione cliente '#5b8fd1' -draw "circle 64,44 64,20 roundrectangle 26,74 102,112 24,24"
@@ -180,3 +178,23 @@ sezione rate '#d96c6c' -draw "roundrectangle 18,22 110,110 8,8" -fill '#d96c6c' 
 convert -size 128x128 xc:none -fill '#e0a04a' -stroke '#a8671b' -strokewidth 3 \
   -draw "polygon 8,26 48,26 60,38 118,38 118,112 8,112" -fill '#f2c46d' \
   -draw "polygon 8,52 122,52 114,112 8,112" cartella.png
+# Supplier card: mail picture (48x48, shown at 22x22), preview and call-back
+# commands (64x64), section pictures (128x128).
+convert -size 48x48 xc:none -fill '#2c5a94' -draw "circle 24,24 24,2" -fill white \
+  -draw "rectangle 11,15 37,33" -fill none -stroke '#2c5a94' -strokewidth 2 \
+  -draw "polyline 11,15 24,26 37,15" email.png
+convert -size 64x64 xc:none -draw "$(pagina 0)" -stroke '#8fa9cc' -strokewidth 2 \
+  -draw "line 16,20 30,20 line 16,28 30,28" -fill '#dfe8f4' -stroke $N -strokewidth 4 \
+  -draw "circle 36,38 36,26" -strokewidth 7 -draw "line 45,47 58,60" cmd_anteprima.png
+convert -size 64x64 xc:none -fill '#2f7a55' -stroke none \
+  -draw "roundrectangle 4,22 44,60 8,8" -fill white -draw "roundrectangle 10,30 38,52 4,4" \
+  -fill '#2f7a55' -draw "circle 17,37 17,35 circle 24,37 24,35 circle 31,37 31,35 circle 17,45 17,43 circle 24,45 24,43 circle 31,45 31,43" \
+  -fill '#c0392b' -draw "circle 48,16 48,2" -fill white -font $F -pointsize 20 -annotate +44+23 "!" cmd_ricontatta.png
+sezione recapiti '#2c5a94' -draw "roundrectangle 40,14 88,114 10,10" -fill '#2c5a94' -stroke '#2c5a94' \
+  -draw "rectangle 48,28 80,86" -fill white -draw "circle 64,100 64,94"
+sezione fiscale '#a8671b' -draw "roundrectangle 14,28 114,100 8,8" -fill '#a8671b' -stroke '#a8671b' \
+  -draw "circle 42,56 42,46 roundrectangle 26,68 58,88 6,6 rectangle 66,46 102,52 rectangle 66,62 102,68 rectangle 66,78 92,84"
+sezione forniture '#e0a04a' -draw "rectangle 14,66 54,106 rectangle 60,66 100,106 rectangle 37,24 77,64" \
+  -fill '#e0a04a' -stroke '#e0a04a' -draw "polygon 98,20 118,40 98,60"
+convert -size 20x12 xc:none -fill $N -draw "polygon 2,2 18,2 10,10" freccia.png
+sezione questioni '#c0392b' -stroke none -font $F -pointsize 92 -gravity center -annotate +0+4 "!"
