@@ -12,6 +12,20 @@
 
 namespace {
 
+const std::pair<const char *, const char *> SuggerimentiFamiglia[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+};
+
 const QString ArchivioVuotoTesto = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString ModificheSalvate =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
@@ -22,27 +36,6 @@ const QString DuplicaNonArchiviata =
 const QString DuplicaPronta =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
-
-void MostraMessaggio(Messaggi::Tipo tipo, const QString &testo)
-{
-    switch (tipo) {
-    case Messaggi::Tipo::Avviso:
-        Messaggi::Avviso(testo);
-        break;
-    case Messaggi::Tipo::Errore:
-        Messaggi::Errore(testo);
-        break;
-    case Messaggi::Tipo::Informazione:
-        Messaggi::Informazione(testo);
-        break;
-    case Messaggi::Tipo::Domanda:
-        Messaggi::Domanda(testo);
-        break;
-    case Messaggi::Tipo::Messaggio:
-        Messaggi::Messaggio(testo);
-        break;
-    }
-}
 
 // The record number a position label holds; 0 when empty or not a number.
 qint64 Numero(const QLabel *lblPosizione)
@@ -89,6 +82,10 @@ void TfrmScheda::Configura(TDefinizione d)
     });
 
     auto *rigaStato = new TRigaStato(this, definizione.panInfo);
+    // The hints every card gives its common commands, then the member's own.
+    for (const auto &[nome, testo] : SuggerimentiFamiglia)
+        if (auto *comando = findChild<QWidget *>(QLatin1String(nome)))
+            rigaStato->Suggerimento(comando, QString::fromUtf8(testo));
     for (const auto &[comando, testo] : std::as_const(definizione.suggerimenti))
         rigaStato->Suggerimento(comando, testo);
     for (QWidget *sfondo : std::as_const(definizione.sfondi))
@@ -120,7 +117,7 @@ void TfrmScheda::FormShow()
 
 void TfrmScheda::AvvisaArchivio() const
 {
-    MostraMessaggio(definizione.avvisoArchivio, AvvisoArchivio());
+    Messaggi::Mostra(definizione.avvisoArchivio, AvvisoArchivio());
 }
 
 std::optional<TArchivio> TfrmScheda::Apri() const

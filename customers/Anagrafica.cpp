@@ -136,20 +136,9 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), ui(new Ui:
     d.lblPosizione = ui->lblPosizione;
     d.panInfo = ui->panInfo;
     d.suggerimenti = {
-        {ui->cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {ui->cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-        {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
         {ui->cmdCartella, QStringLiteral("Gestisci la cartella abbinata alla scheda corrente.")},
-        {ui->cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
-        {ui->cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
-        {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-        {ui->cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
         {ui->cmdScaduti, QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute.")},
         {ui->cmdGuida, QStringLiteral("Visualizza la guida in linea.")},
-        {ui->cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
         {ui->btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
         {ui->btnCodFisc, SuggerimentoValidatore(Identificativo::CodiceFiscale)},
         {ui->btnIva, SuggerimentoValidatore(Identificativo::PartitaIva)},

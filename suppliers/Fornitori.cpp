@@ -79,23 +79,12 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : TfrmScheda(parent), ui(new Ui::T
     d.lblPosizione = ui->lblPosizione;
     d.panInfo = ui->panInfo;
     d.suggerimenti = {
-        {ui->cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {ui->cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda "
                                         "duplicando i dati correnti.")},
-        {ui->cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
-        {ui->cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-        {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
         {ui->cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa.")},
-        {ui->cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
         {ui->cmdPDF, QStringLiteral("Esporta la scheda in formato PDF.")},
         {ui->cmdRicontatta, QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare.")},
-        {ui->cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
         {ui->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {ui->cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-        {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
         {ui->btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
         {ui->btnCodFisc, SuggerimentoValidatore(Identificativo::CodiceFiscale)},
         {ui->btnPartitaIva, SuggerimentoValidatore(Identificativo::PartitaIva)},
