@@ -91,3 +91,12 @@ convert -size 48x48 xc:none -fill '#2f7a55' -draw "circle 24,24 24,2" -fill whit
   -draw "rectangle 12,10 34,28" -stroke '#2f7a55' -strokewidth 2 \
   -draw "line 12,16 34,16 line 12,22 34,22 line 20,10 20,28" -stroke white -strokewidth 3 \
   -draw "line 14,36 33,36 line 28,31 33,36 line 28,41 33,36" esporta.png
+
+# Movement summaries and inventory: the magnifier of the find row, the calendar of the period.
+convert -size 36x36 xc:none -stroke '#1f3b63' -strokewidth 5 -draw "line 22,22 32,32" \
+  -strokewidth 3 -fill '#dfe8f4' -draw "circle 14,14 14,4" lente.png
+convert -size 64x64 xc:none -fill white -stroke '#2c5a94' -strokewidth 3 \
+  -draw "roundrectangle 4,8 60,60 6,6" -fill '#2c5a94' -draw "rectangle 4,8 60,22" \
+  -stroke none -fill white -draw "circle 17,15 17,12 circle 47,15 47,12" -fill '#8fa9cc' \
+  -draw "rectangle 12,28 20,35 rectangle 28,28 36,35 rectangle 44,28 52,35 rectangle 12,42 20,49 rectangle 28,42 36,49" \
+  -fill '#d96c6c' -draw "rectangle 44,42 52,49" calendario.png
