@@ -11,6 +11,7 @@
 #include "movements/ExpMovimenti.h"
 
 #include <QFocusEvent>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace {
@@ -168,7 +169,8 @@ bool TfrmMenuMovimenti::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::FocusOut: {
         // The list dropping down or a message box taking over is not leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (oggetto == elenco && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        const bool aperto = elenco->view()->isVisible();
+        if (oggetto == elenco && !aperto && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
             evidenziatori[i]->hide();
             UscitaElenco(elenco);
         }

@@ -5,33 +5,65 @@
 #include "common/Testi.h"
 #include "products/SchedaArticolo.h"
 
+#include <array>
 #include <cmath>
+
+namespace {
+
+using S = TSchedaArticolo;
+
+// The fields of a line, in the order of its columns.
+constexpr std::array CampiRiga{S::Codice, S::Marca, S::Modello, S::Costo, S::Giacenza, S::Valore};
+using TValori = std::array<QString, CampiRiga.size()>;
+
+QString Componi(const TValori &v)
+{
+    const QStringView valore = TrimView(v[5]);
+    QString riga;
+    riga.reserve(131 + valore.size());
+    AccodaColonna(riga, v[0], 30);
+    riga += u"  ";
+    AccodaColonnaUnita(riga, v[1], v[2], 40);
+    riga += u"  Costo: € ";
+    AccodaColonna(riga, v[3], 12);
+    riga += u"  Giacenza: ";
+    AccodaColonna(riga, v[4], 12);
+    riga += u"  Valore: € ";
+    riga += valore;
+    return riga;
+}
+
+} // namespace
 
 QString RigaInventario(const TFonteCampi &articolo)
 {
-    using S = TSchedaArticolo;
-    return Colonna(articolo[S::Codice], 30) + QStringLiteral("  ")
-           + ColonnaUnita(articolo[S::Marca], articolo[S::Modello], 40)
-           + QStringLiteral("  Costo: € ") + Colonna(articolo[S::Costo], 12)
-           + QStringLiteral("  Giacenza: ") + Colonna(articolo[S::Giacenza], 12)
-           + QStringLiteral("  Valore: € ") + articolo[S::Valore];
+    TValori valori;
+    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
+        valori[i] = articolo[CampiRiga[i]];
+    return Componi(valori);
 }
 
 TInventario LeggiInventario(const QString &filtro)
 {
-    using S = TSchedaArticolo;
     TInventario inventario;
     std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
     if (!archivio)
         return inventario;
     const bool tutti = Trim(filtro).isEmpty();
+    QString tipologia;
+    TValori valori; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
-        if (!tutti && !ContieneAZ(lettore.Campo(S::Tipologia), filtro))
-            continue;
-        inventario.Righe.append(RigaInventario(lettore));
+        if (!tutti) {
+            lettore.Campo(S::Tipologia, tipologia);
+            if (!ContieneAZ(tipologia, filtro))
+                continue;
+        }
+        for (std::size_t i = 0; i < CampiRiga.size(); ++i)
+            lettore.Campo(CampiRiga[i], valori[i]);
+        inventario.Righe.append(Componi(valori));
         // A value that is not a number, or would overflow the total, counts as 0.
-        const double totale = inventario.Totale + StrToFloat(lettore.Campo(S::Valore)).value_or(0);
+        const double totale = inventario.Totale + StrToFloat(valori[5]).value_or(0);
         if (std::isfinite(totale))
             inventario.Totale = totale;
     }

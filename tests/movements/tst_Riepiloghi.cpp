@@ -72,15 +72,6 @@ QStringList Codici(const QStringList &righe, bool movimenti = false)
     return codici;
 }
 
-QStringList RigheMostrate(QWidget *finestra)
-{
-    const QAbstractItemModel *modello = Controllo<QListView>(finestra, "lstRecords")->model();
-    QStringList righe;
-    for (int i = 0; i < modello->rowCount(); ++i)
-        righe << modello->index(i, 0).data().toString();
-    return righe;
-}
-
 QString Testo(QWidget *finestra, const char *nome)
 {
     return Controllo<QLabel>(finestra, nome)->text();
@@ -351,7 +342,7 @@ void TestRiepiloghi::inventario()
         QCOMPARE(elenco->windowTitle(), QStringLiteral(" Quarvel 2.0 - Inventario Merce"));
         QVERIFY(elenco->windowState() & Qt::WindowMaximized);
         // Sorted with a to z folded; the filter matched with its leading blank.
-        QCOMPARE(Codici(RigheMostrate(elenco)), (QStringList{}));
+        QCOMPARE(Codici(elenco->Elenco().Righe()), (QStringList{}));
         QCOMPARE(Testo(elenco, "titTipologia"), QStringLiteral("gomme"));
         QCOMPARE(Testo(elenco, "lblTotale"), QStringLiteral("€ 0,00"));
     });
@@ -360,7 +351,7 @@ void TestRiepiloghi::inventario()
 
     txtTipologia->setText(QStringLiteral("gomme"));
     Visualizza(&menu, [&](TfrmElencoRiepilogo *elenco) {
-        QCOMPARE(Codici(RigheMostrate(elenco)), (QStringList{"Alfa", "zeta"}));
+        QCOMPARE(Codici(elenco->Elenco().Righe()), (QStringList{"Alfa", "zeta"}));
         QCOMPARE(Testo(elenco, "lblTotale"), QStringLiteral("€ 3,50"));
         QCOMPARE(Testo(elenco, "panInfo"), QStringLiteral("Il presente inventario contiene 2 articoli."));
         auto *txtTrova = Controllo<QLineEdit>(elenco, "txtTrova");
@@ -378,11 +369,11 @@ void TestRiepiloghi::inventario()
         QCOMPARE(elenco->frxReport().Trova(QStringLiteral("txtTitolo"))->Testo(),
                  QStringLiteral("Inventario merce - Tipologia: gomme"));
         const QStringList chiusura{QString(26, '-'), QStringLiteral("VALORE TOTALE: € 3,50")};
-        QCOMPARE(corpo, RigheMostrate(elenco) + chiusura);
+        QCOMPARE(corpo, elenco->Elenco().Righe() + chiusura);
 
         Controllo<QPushButton>(elenco, "btnEsci")->click();
         QVERIFY(!elenco->isVisible());
-        QVERIFY(RigheMostrate(elenco).isEmpty());
+        QCOMPARE(Controllo<QListView>(elenco, "lstRecords")->model()->rowCount(), 0);
     });
     QVERIFY(amb.messaggi.isEmpty());
 
@@ -400,7 +391,7 @@ void TestRiepiloghi::inventarioVuoto()
     QTest::keyClicks(Controllo<QLineEdit>(&menu, "txtTipologia"), QStringLiteral("  "));
     Visualizza(&menu, [&](TfrmElencoRiepilogo *elenco) {
         QVERIFY(QFileInfo::exists(amb.percorso(FileMagazzino)));
-        QVERIFY(RigheMostrate(elenco).isEmpty());
+        QVERIFY(elenco->Elenco().Righe().isEmpty());
         QCOMPARE(Testo(elenco, "titTipologia"), QStringLiteral("Tutti gli articoli in magazzino."));
         QCOMPARE(Testo(elenco, "lblTotale"), QStringLiteral("€ 0,00"));
         QCOMPARE(Testo(elenco, "panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
@@ -423,7 +414,7 @@ void TestRiepiloghi::inventarioDanneggiato()
     TfrmMenuRiepilogo menu;
     menu.show();
     Visualizza(&menu, [&](TfrmElencoRiepilogo *elenco) {
-        QCOMPARE(Codici(RigheMostrate(elenco)), (QStringList{"A1", "A2", "A3", "A4"}));
+        QCOMPARE(Codici(elenco->Elenco().Righe()), (QStringList{"A1", "A2", "A3", "A4"}));
         QCOMPARE(Testo(elenco, "lblTotale"), QStringLiteral("€ 13,50"));
         QCOMPARE(Testo(elenco, "panInfo"), QStringLiteral("Il presente inventario contiene 4 articoli."));
     });
@@ -439,7 +430,7 @@ void TestRiepiloghi::archiviInaccessibili()
     TfrmMenuRiepilogo inventario;
     inventario.show();
     Visualizza(&inventario, [&](TfrmElencoRiepilogo *elenco) {
-        QVERIFY(RigheMostrate(elenco).isEmpty());
+        QVERIFY(elenco->Elenco().Righe().isEmpty());
         QCOMPARE(Testo(elenco, "lblTotale"), QStringLiteral("0,00"));
         QCOMPARE(Testo(elenco, "panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
     });
@@ -448,7 +439,7 @@ void TestRiepiloghi::archiviInaccessibili()
     carico.show();
     Periodo(&carico, "2024", "01", "Gennaio", "31", "Dicembre");
     Visualizza(&carico, [&](TfrmElencoRiepilogo *elenco) {
-        QVERIFY(RigheMostrate(elenco).isEmpty());
+        QVERIFY(elenco->Elenco().Righe().isEmpty());
         QCOMPARE(Testo(elenco, "lblTotCosti"), QStringLiteral("0"));
         QCOMPARE(Testo(elenco, "lblIntervallo"), QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
     });
@@ -472,7 +463,7 @@ void TestRiepiloghi::riepilogoMovimenti()
         QCOMPARE(elenco->windowTitle(), QStringLiteral(" Quarvel 2.0 - Riepilogo movimenti di scarico merce"));
         QVERIFY(elenco->windowState() & Qt::WindowMaximized);
         // In file order; the damaged date is listed and hides nothing after it.
-        const QStringList righe = RigheMostrate(elenco);
+        const QStringList righe = elenco->Elenco().Righe();
         QCOMPARE(Codici(righe, true), (QStringList{"AB-1", "AB-3", "ab-4"}));
         QVERIFY(righe[0].contains(QStringLiteral("  Pezzi: -1")));
         QVERIFY(righe[0].endsWith(QStringLiteral("  Prezzo: € 1,00")));
@@ -518,7 +509,7 @@ void TestRiepiloghi::riepilogoMovimenti()
     Periodo(&carico, "2024", "01", "Gennaio", "31", "Dicembre");
     Visualizza(&carico, [&](TfrmElencoRiepilogo *elenco) {
         QCOMPARE(elenco->windowTitle(), QStringLiteral(" Quarvel 2.0 - Riepilogo movimenti di carico merce"));
-        const QStringList righe = RigheMostrate(elenco);
+        const QStringList righe = elenco->Elenco().Righe();
         QCOMPARE(Codici(righe, true), QStringList{"AB-9"});
         QVERIFY(righe[0].contains(QStringLiteral("  Pezzi: +1")));
         QVERIFY(righe[0].endsWith(QStringLiteral("  Costo: € 1,00")));
@@ -539,7 +530,7 @@ void TestRiepiloghi::riepilogoMovimentiVuoto()
     QTest::keyClicks(Controllo<QLineEdit>(&carico, "txtTipologia"), QStringLiteral(" X "));
     Visualizza(&carico, [&](TfrmElencoRiepilogo *elenco) {
         QVERIFY(QFileInfo::exists(amb.percorso(QStringLiteral("Carico_2019.qvr"))));
-        QVERIFY(RigheMostrate(elenco).isEmpty());
+        QVERIFY(elenco->Elenco().Righe().isEmpty());
         QCOMPARE(Testo(elenco, "titTipologia"), QStringLiteral("X"));
         QCOMPARE(Testo(elenco, "lblTotCosti"), QStringLiteral("0"));
         QCOMPARE(Testo(elenco, "lblIntervallo"), QStringLiteral("Dal   01/03/2019   al   01/03/2019"));
