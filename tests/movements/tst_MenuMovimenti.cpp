@@ -1,6 +1,7 @@
 #include "Ambiente.h"
 
 #include "common/Orologio.h"
+#include "common/Sezione.h"
 #include "movements/MenuRiepilogoCarico.h"
 #include "movements/MenuRiepilogoScarico.h"
 #include "movements/RiepilogoMovimenti.h"
@@ -100,6 +101,14 @@ void TestMenuMovimenti::mostra()
         finestra->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
     }
+
+    // "Esci" hides the section and shows the start menu.
+    QWidget avvio;
+    TfrmSezione::ImpostaMenu(&avvio);
+    Controllo<QPushButton>(finestra.get(), "btnEsci")->click();
+    TfrmSezione::ImpostaMenu(nullptr);
+    QVERIFY(!finestra->isVisible());
+    QVERIFY(avvio.isVisible());
 }
 
 void TestMenuMovimenti::tasti()

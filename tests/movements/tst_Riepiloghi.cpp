@@ -1,5 +1,9 @@
 #include "Ambiente.h"
 
+#include "app/Guida.h"
+#include "common/Immagine.h"
+#include "common/Sezione.h"
+
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "common/Testi.h"
@@ -112,6 +116,20 @@ QStringList CorpoStampato(TfrmElencoRiepilogo *elenco)
     SuFinestraModale([](QWidget *dialogo) { qobject_cast<QDialog *>(dialogo)->reject(); });
     elenco->btnStampaClick();
     return elenco->frxReport().Trova(QStringLiteral("txtRiepilogo"))->Righe();
+}
+
+// The title of the help window a help picture opens.
+QString TitoloGuida(QWidget *finestra)
+{
+    QString titolo;
+    SuFinestraModale([&titolo](QWidget *modale) {
+        if (auto *guida = qobject_cast<TfrmGuida *>(modale))
+            titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
+        qobject_cast<QDialog *>(modale)->reject();
+    });
+    auto *imgGuida = Controllo<TImmagine>(finestra, "imgGuida");
+    QTest::mouseClick(imgGuida, Qt::LeftButton);
+    return titolo;
 }
 
 } // namespace
@@ -398,8 +416,18 @@ void TestRiepiloghi::inventarioVuoto()
         QCOMPARE(CorpoStampato(elenco), (QStringList{QString(26, '-'), QStringLiteral("VALORE TOTALE: € 0,00")}));
         QCOMPARE(elenco->frxReport().Trova(QStringLiteral("txtTitolo"))->Testo(),
                  QStringLiteral("Inventario merce - Tipologia: Tutti gli articoli in magazzino."));
+        QCOMPARE(TitoloGuida(elenco), TestiGuida::Inventario().titolo);
         elenco->btnTrovaClick();
     });
+    QCOMPARE(TitoloGuida(&menu), TestiGuida::Inventario().titolo);
+
+    // The exit picture hides the section and shows the start menu.
+    QWidget avvio;
+    TfrmSezione::ImpostaMenu(&avvio);
+    QTest::mouseClick(Controllo<TImmagine>(&menu, "imgEsci"), Qt::LeftButton);
+    TfrmSezione::ImpostaMenu(nullptr);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(avvio.isVisible());
     QCOMPARE(amb.messaggi.size(), 1);
     QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Informazione);
     QCOMPARE(amb.messaggi[0].testo, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
@@ -536,6 +564,7 @@ void TestRiepiloghi::riepilogoMovimentiVuoto()
         QCOMPARE(Testo(elenco, "lblIntervallo"), QStringLiteral("Dal   01/03/2019   al   01/03/2019"));
         elenco->btnStampaClick();
         elenco->btnTrovaClick();
+        QCOMPARE(TitoloGuida(elenco), TestiGuida::Movimenti().titolo);
     });
     QCOMPARE(amb.messaggi.size(), 2);
     QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Avviso);
