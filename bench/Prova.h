@@ -70,14 +70,14 @@ inline void CreaArchivio()
     }
 }
 
-// The file read in blocks of 1 MiB of whole records, nothing decoded.
-inline void LetturaGrezza(benchmark::State &state)
+// A file of the data folder read in blocks of 1 MiB of whole records of
+// that size, nothing decoded.
+inline void LetturaGrezzaDi(benchmark::State &state, const QString &nomeFile, qint64 dimensione)
 {
-    const qint64 dimensione = TracciatoArticolo.Dimensione();
     QByteArray blocco(((1 << 20) / dimensione) * dimensione, Qt::Uninitialized);
     qint64 totale = 0;
     for (auto _ : state) {
-        QFile file(PercorsoDati(FileMagazzino));
+        QFile file(PercorsoDati(nomeFile));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             state.SkipWithError("open");
         qint64 letti = 0;
@@ -87,6 +87,12 @@ inline void LetturaGrezza(benchmark::State &state)
         }
     }
     state.SetBytesProcessed(totale);
+}
+
+// The product archive read raw.
+inline void LetturaGrezza(benchmark::State &state)
+{
+    LetturaGrezzaDi(state, QString::fromLatin1(FileMagazzino), TracciatoArticolo.Dimensione());
 }
 
 // Keeps each benchmark's real time per iteration, in its own unit.

@@ -130,6 +130,12 @@ QString TLettoreArchivio::Campo(int campo) const
     return LeggiCampo(corrente + descrizione.Offset, descrizione.Capacita);
 }
 
+void TLettoreArchivio::Campo(int campo, QString &valore) const
+{
+    const TCampo &descrizione = archivio.Tracciato().Campo(campo);
+    LeggiCampo(corrente + descrizione.Offset, descrizione.Capacita, valore);
+}
+
 void TLettoreArchivio::Leggi(TScheda &scheda) const
 {
     VerificaTracciato(scheda, archivio.Tracciato());

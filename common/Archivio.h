@@ -75,6 +75,8 @@ public:
     qint64 Numero() const { return numero; }
     // One field of the current record, decoded and trimmed.
     QString Campo(int campo) const;
+    // The same into an existing string, reusing its buffer.
+    void Campo(int campo, QString &valore) const;
     // Every field of the current record.
     void Leggi(TScheda &scheda) const;
 

@@ -39,10 +39,18 @@ public:
     }
 };
 
-// The text followed by blanks, cut to larghezza.
-QString Riempita(const QString &testo, int larghezza)
+// Appends as much of testo as fits until the column that starts at inizio
+// is larghezza wide.
+void AccodaFinoA(QString &riga, qsizetype inizio, QStringView testo, int larghezza)
 {
-    return LeftStr(testo + QString(larghezza, QLatin1Char(' ')), static_cast<quint16>(larghezza));
+    const qsizetype spazio = std::max<qsizetype>(0, inizio + larghezza - riga.size());
+    riga.append(testo.first(std::min(testo.size(), spazio)));
+}
+
+// Fills the column that starts at inizio with blanks to larghezza.
+void RiempiColonna(QString &riga, qsizetype inizio, int larghezza)
+{
+    riga.resize(inizio + larghezza, QLatin1Char(' '));
 }
 
 const QString ListaVuota = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -67,12 +75,32 @@ QPixmap Lente(QSize misura)
 
 QString Colonna(QStringView testo, int larghezza)
 {
-    return Riempita(Trim(testo), larghezza);
+    QString colonna;
+    AccodaColonna(colonna, testo, larghezza);
+    return colonna;
 }
 
 QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
 {
-    return Riempita(Trim(primo) + QLatin1Char(' ') + Trim(secondo), larghezza);
+    QString colonna;
+    AccodaColonnaUnita(colonna, primo, secondo, larghezza);
+    return colonna;
+}
+
+void AccodaColonna(QString &riga, QStringView testo, int larghezza)
+{
+    const qsizetype inizio = riga.size();
+    AccodaFinoA(riga, inizio, TrimView(testo), larghezza);
+    RiempiColonna(riga, inizio, larghezza);
+}
+
+void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza)
+{
+    const qsizetype inizio = riga.size();
+    AccodaFinoA(riga, inizio, TrimView(primo), larghezza);
+    AccodaFinoA(riga, inizio, u" ", larghezza);
+    AccodaFinoA(riga, inizio, TrimView(secondo), larghezza);
+    RiempiColonna(riga, inizio, larghezza);
 }
 
 QString TFonteCampi::operator[](int campo) const

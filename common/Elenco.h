@@ -31,6 +31,9 @@ QString Colonna(QStringView testo, int larghezza);
 // Two fields in one column: the first trimmed, a blank, the second trimmed,
 // padded and cut to larghezza; a blank first field leaves a leading blank.
 QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
+// The same columns appended to a line being built, without temporaries.
+void AccodaColonna(QString &riga, QStringView testo, int larghezza);
+void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
 
 // Where a line builder takes its fields: a record in memory or the current
 // record of an archive reader (which then decodes only the fields asked for).

@@ -42,13 +42,18 @@ char ByteDi(char16_t c)
 
 QString Trim(QStringView testo)
 {
+    return TrimView(testo).toString();
+}
+
+QStringView TrimView(QStringView testo)
+{
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
     while (inizio < fine && DaTagliare(testo[inizio].unicode()))
         ++inizio;
     while (fine > inizio && DaTagliare(testo[fine - 1].unicode()))
         --fine;
-    return testo.sliced(inizio, fine - inizio).toString();
+    return testo.sliced(inizio, fine - inizio);
 }
 
 QString LeftStr(const QString &S, quint16 Count)

@@ -8,6 +8,8 @@
 // Removes every leading and trailing character whose code is 32 or less;
 // characters inside the text stay.
 QString Trim(QStringView testo);
+// The same as a view into testo.
+QStringView TrimView(QStringView testo);
 
 // Turns the letters a to z into A to Z; every other character stays.
 QString MaiuscoleAZ(QString s);

@@ -1,11 +1,52 @@
 #include "movements/MenuRiepilogo.h"
+#include "ui_MenuRiepilogo.h"
 
-#include "common/Prodotto.h"
+#include "app/Guida.h"
+#include "common/Formati.h"
+#include "movements/Riepilogo.h"
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
 
-TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
-    : TfrmSegnaposto(Prodotto::Titolo(QStringLiteral("Inventario Merce")), parent)
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : TfrmSezione(parent), ui(new Ui::TfrmMenuRiepilogo)
 {
-    setObjectName(QStringLiteral("TfrmMenuRiepilogo"));
+    // FormCreate
+    ImpostaFormatiProgramma();
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    connect(ui->btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
+    connect(ui->btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
+    connect(ui->imgEsci, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgEsciClick);
+    connect(ui->imgGuida, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgGuidaClick);
+}
+
+TfrmMenuRiepilogo::~TfrmMenuRiepilogo()
+{
+    delete ui;
+}
+
+void TfrmMenuRiepilogo::FormShow()
+{
+    ui->txtTipologia->clear();
+    ui->txtTipologia->setFocus();
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
+{
+    ui->lblAttendere->show();
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaClick()
+{
+    TfrmRiepilogo riepilogo(this);
+    riepilogo.exec();
+}
+
+void TfrmMenuRiepilogo::imgEsciClick()
+{
+    close();
+}
+
+void TfrmMenuRiepilogo::imgGuidaClick()
+{
+    MostraGuida(this, TestiGuida::Inventario());
 }

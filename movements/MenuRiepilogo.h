@@ -1,12 +1,31 @@
 #pragma once
 
-#include "common/Segnaposto.h"
+#include "common/Sezione.h"
 
-class TfrmMenuRiepilogo : public TfrmSegnaposto
+namespace Ui {
+class TfrmMenuRiepilogo;
+}
+
+// The inventory's query window, " Quarvel 2.0 - Inventario Merce": a product
+// type to filter by, and "Visualizza" opening the inventory, which reads the
+// filter from txtTipologia.
+class TfrmMenuRiepilogo : public TfrmSezione
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepilogo(QWidget *parent = nullptr);
+    ~TfrmMenuRiepilogo() override;
+
+    void btnVisualizzaMouseDown();
+    void btnVisualizzaClick();
+    void imgEsciClick();
+    void imgGuidaClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    Ui::TfrmMenuRiepilogo *ui;
 };
 
 extern TfrmMenuRiepilogo *frmMenuRiepilogo;

@@ -1,11 +1,16 @@
 #include "movements/MenuRiepilogoCarico.h"
 
-#include "common/Prodotto.h"
+#include "movements/RiepilogoCarico.h"
 
 TfrmMenuRiepilogoCarico *frmMenuRiepilogoCarico = nullptr;
 
-TfrmMenuRiepilogoCarico::TfrmMenuRiepilogoCarico(QWidget *parent)
-    : TfrmSegnaposto(Prodotto::Titolo(QStringLiteral("Riepilogo movimenti di carico merce")), parent)
+TfrmMenuRiepilogoCarico::TfrmMenuRiepilogoCarico(QWidget *parent) : TfrmMenuMovimenti(TipoMovimento::Carico, parent)
 {
     setObjectName(QStringLiteral("TfrmMenuRiepilogoCarico"));
+}
+
+void TfrmMenuRiepilogoCarico::ApriRiepilogo()
+{
+    TfrmRiepilogoCarico riepilogo(this);
+    riepilogo.exec();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "common/Segnaposto.h"
+#include "movements/MenuMovimenti.h"
 
-class TfrmMenuRiepilogoCarico : public TfrmSegnaposto
+// The query window of the loadings summary, " Quarvel 2.0 - Riepilogo movimenti di carico merce".
+class TfrmMenuRiepilogoCarico : public TfrmMenuMovimenti
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepilogoCarico(QWidget *parent = nullptr);
+
+protected:
+    void ApriRiepilogo() override;
 };
 
 extern TfrmMenuRiepilogoCarico *frmMenuRiepilogoCarico;

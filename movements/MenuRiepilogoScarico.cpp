@@ -1,11 +1,16 @@
 #include "movements/MenuRiepilogoScarico.h"
 
-#include "common/Prodotto.h"
+#include "movements/RiepilogoScarico.h"
 
 TfrmMenuRiepilogoScarico *frmMenuRiepilogoScarico = nullptr;
 
-TfrmMenuRiepilogoScarico::TfrmMenuRiepilogoScarico(QWidget *parent)
-    : TfrmSegnaposto(Prodotto::Titolo(QStringLiteral("Riepilogo movimenti di scarico merce")), parent)
+TfrmMenuRiepilogoScarico::TfrmMenuRiepilogoScarico(QWidget *parent) : TfrmMenuMovimenti(TipoMovimento::Scarico, parent)
 {
     setObjectName(QStringLiteral("TfrmMenuRiepilogoScarico"));
+}
+
+void TfrmMenuRiepilogoScarico::ApriRiepilogo()
+{
+    TfrmRiepilogoScarico riepilogo(this);
+    riepilogo.exec();
 }

@@ -198,3 +198,11 @@ sezione forniture '#e0a04a' -draw "rectangle 14,66 54,106 rectangle 60,66 100,10
   -fill '#e0a04a' -stroke '#e0a04a' -draw "polygon 98,20 118,40 98,60"
 convert -size 20x12 xc:none -fill $N -draw "polygon 2,2 18,2 10,10" freccia.png
 sezione questioni '#c0392b' -stroke none -font $F -pointsize 92 -gravity center -annotate +0+4 "!"
+# Movement summaries and inventory: the magnifier of the find row, the calendar of the period.
+convert -size 36x36 xc:none -stroke '#1f3b63' -strokewidth 5 -draw "line 22,22 32,32" \
+  -strokewidth 3 -fill '#dfe8f4' -draw "circle 14,14 14,4" lente.png
+convert -size 64x64 xc:none -fill white -stroke '#2c5a94' -strokewidth 3 \
+  -draw "roundrectangle 4,8 60,60 6,6" -fill '#2c5a94' -draw "rectangle 4,8 60,22" \
+  -stroke none -fill white -draw "circle 17,15 17,12 circle 47,15 47,12" -fill '#8fa9cc' \
+  -draw "rectangle 12,28 20,35 rectangle 28,28 36,35 rectangle 44,28 52,35 rectangle 12,42 20,49 rectangle 28,42 36,49" \
+  -fill '#d96c6c' -draw "rectangle 44,42 52,49" calendario.png

@@ -1,0 +1,86 @@
+#include "movements/RigaMovimento.h"
+
+#include "common/Archivio.h"
+#include "common/Cartella.h"
+#include "common/Formati.h"
+#include "common/Testi.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+using M = TSchedaMovimento;
+
+// The fields of a line, in the order of its columns.
+constexpr std::array CampiRiga{M::Data, M::Codice, M::Tipologia, M::Marca, M::Modello, M::Quantita, M::Importo};
+using TValori = std::array<QString, CampiRiga.size()>;
+
+QString Componi(const TValori &v, TipoMovimento tipo)
+{
+    const bool carico = tipo == TipoMovimento::Carico;
+    const QStringView importo = TrimView(v[6]);
+    QString riga;
+    riga.reserve(147 + importo.size());
+    riga += u"Data: ";
+    AccodaColonna(riga, v[0], 10);
+    riga += u"  Cod. art. ";
+    AccodaColonna(riga, v[1], 20);
+    riga += u"  Tipo: ";
+    AccodaColonna(riga, v[2], 20);
+    riga += u"  Marca: ";
+    AccodaColonnaUnita(riga, v[3], v[4], 30);
+    riga += carico ? u"  Pezzi: +" : u"  Pezzi: -";
+    AccodaColonna(riga, v[5], 10);
+    riga += carico ? QStringView(u"  Costo: € ") : QStringView(u"  Prezzo: € ");
+    riga += importo;
+    return riga;
+}
+
+} // namespace
+
+QString RigaMovimento(const TFonteCampi &movimento, TipoMovimento tipo)
+{
+    TValori valori;
+    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
+        valori[i] = movimento[CampiRiga[i]];
+    return Componi(valori, tipo);
+}
+
+TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento tipo, const QString &inizio,
+                                       const QString &fine, const QString &filtro)
+{
+    TRiepilogoMovimenti riepilogo;
+    std::optional<TArchivio> archivio = ApriArchivio(nomeFile, TracciatoMovimento);
+    const std::optional<QDate> dal = StrToDate(inizio);
+    const std::optional<QDate> al = StrToDate(fine);
+    if (!archivio || !dal || !al)
+        return riepilogo;
+    const bool tutti = Trim(filtro).isEmpty();
+    TValori valori; // decoded into the same buffers record after record
+    QString &data = valori[0];
+    QString &codice = valori[1];
+    TLettoreArchivio lettore(*archivio);
+    while (lettore.Successiva()) {
+        lettore.Campo(M::Codice, codice);
+        if (!tutti && !ContieneAZ(codice, filtro))
+            continue;
+        // A damaged date cannot be placed in the period: it is listed so
+        // that it shows, and the reading goes on.
+        lettore.Campo(M::Data, data);
+        const std::optional<QDate> giorno = StrToDate(data);
+        if (giorno && (*giorno < *dal || *giorno > *al))
+            continue;
+        for (std::size_t i = 2; i < CampiRiga.size(); ++i)
+            lettore.Campo(CampiRiga[i], valori[i]);
+        riepilogo.Righe.append(Componi(valori, tipo));
+    }
+    riepilogo.Completo = !lettore.Errore();
+    return riepilogo;
+}
+
+QString NomeNellaCartella(const QString &percorso)
+{
+    return QDir(CartellaProgramma()).relativeFilePath(percorso);
+}
