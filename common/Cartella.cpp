@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString cartellaDiTest;
@@ -24,6 +25,11 @@ QString CartellaProgramma()
 QString PercorsoDati(const QString &nomeFile)
 {
     return CartellaProgramma() + nomeFile;
+}
+
+QString NomeNellaCartella(const QString &percorso)
+{
+    return QFileInfo(percorso).fileName();
 }
 
 void ImpostaCartellaProgramma(const QString &cartella)

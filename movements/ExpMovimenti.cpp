@@ -1,10 +1,11 @@
 #include "movements/ExpMovimenti.h"
 
+#include "common/Cartella.h"
+
 #include "app/Guida.h"
 #include "common/Archivio.h"
 #include "common/Testi.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 #include <array>
@@ -81,7 +82,7 @@ bool TfrmExpMovimenti::LeggiArchivio(QList<QStringList> &righe)
                                            : nullptr;
     if (!lblFile)
         return false;
-    const QString nomeFile = QFileInfo(Trim(lblFile->text())).fileName();
+    const QString nomeFile = NomeNellaCartella(Trim(lblFile->text()));
     if (nomeFile.isEmpty())
         return false;
     return LeggiRighe(nomeFile, TracciatoMovimento, righe, [](const TLettoreArchivio &lettore) {

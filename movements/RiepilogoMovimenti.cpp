@@ -1,6 +1,7 @@
 #include "movements/RiepilogoMovimenti.h"
 #include "ui_RiepilogoMovimenti.h"
 
+#include "common/Cartella.h"
 #include "common/Messaggi.h"
 #include "common/Prodotto.h"
 #include "common/Testi.h"

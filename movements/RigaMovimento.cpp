@@ -1,11 +1,9 @@
 #include "movements/RigaMovimento.h"
 
 #include "common/Archivio.h"
-#include "common/Cartella.h"
 #include "common/Formati.h"
 #include "common/Testi.h"
 
-#include <QDir>
 
 #include <array>
 
@@ -80,7 +78,3 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
     return riepilogo;
 }
 
-QString NomeNellaCartella(const QString &percorso)
-{
-    return QDir(CartellaProgramma()).relativeFilePath(percorso);
-}

@@ -29,6 +29,3 @@ struct TRiepilogoMovimenti {
 TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento tipo, const QString &inizio,
                                        const QString &fine, const QString &filtro);
 
-// The name in the data folder of a file given by its full path, as the
-// query windows hand it over.
-QString NomeNellaCartella(const QString &percorso);
