@@ -6,6 +6,7 @@
 
 #include "common/Archivio.h"
 #include "common/Cartella.h"
+#include "common/Memoria.h"
 #include "products/SchedaArticolo.h"
 
 #include <QFile>
@@ -116,6 +117,8 @@ inline std::map<std::string, double>
 Esegui(int &argc, char **argv,
        std::initializer_list<std::pair<const char *, void (*)(benchmark::State &)>> benchmarks)
 {
+    // The program's own memory settings.
+    ImpostaMemoria();
     for (const auto &[nome, funzione] : benchmarks)
         benchmark::RegisterBenchmark(nome, funzione)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

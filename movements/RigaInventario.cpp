@@ -50,6 +50,8 @@ TInventario LeggiInventario(const QString &filtro)
     if (!archivio)
         return inventario;
     const bool tutti = Trim(filtro).isEmpty();
+    if (tutti)
+        inventario.Righe.reserve(archivio->NumeroSchede());
     QString tipologia;
     TValori valori; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);

@@ -1,0 +1,7 @@
+#pragma once
+
+// Lists, searches and exports build hundreds of thousands of strings at a
+// time. Keeps the memory they free for the next list instead of handing it
+// back to the system and faulting it in again, which costs more than reading
+// the archive. Call once at start.
+void ImpostaMemoria();
