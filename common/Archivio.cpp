@@ -136,6 +136,12 @@ void TLettoreArchivio::Campo(int campo, QString &valore) const
     LeggiCampo(corrente + descrizione.Offset, descrizione.Capacita, valore);
 }
 
+QByteArrayView TLettoreArchivio::CampoGrezzo(int campo) const
+{
+    const TCampo &descrizione = archivio.Tracciato().Campo(campo);
+    return LeggiCampoGrezzo(corrente + descrizione.Offset, descrizione.Capacita);
+}
+
 void TLettoreArchivio::Leggi(TScheda &scheda) const
 {
     VerificaTracciato(scheda, archivio.Tracciato());

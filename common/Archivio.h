@@ -77,6 +77,8 @@ public:
     QString Campo(int campo) const;
     // The same into an existing string, reusing its buffer.
     void Campo(int campo, QString &valore) const;
+    // The same as Windows-1252 bytes, not decoded (valid until Successiva).
+    QByteArrayView CampoGrezzo(int campo) const;
     // Every field of the current record.
     void Leggi(TScheda &scheda) const;
 

@@ -21,7 +21,7 @@ void ScriviCampo(char *campo, int capacita, QStringView testo)
     std::memset(campo + 1 + lunghezza, 0, static_cast<std::size_t>(capacita - lunghezza));
 }
 
-void LeggiCampo(const char *campo, int capacita, QString &valore)
+QByteArrayView LeggiCampoGrezzo(const char *campo, int capacita)
 {
     // Bytes up to 32 are the characters up to 32, so trimming the bytes
     // trims the text.
@@ -31,7 +31,12 @@ void LeggiCampo(const char *campo, int capacita, QString &valore)
         ++inizio;
     while (fine > inizio && DaTagliare(fine[-1]))
         --fine;
-    DecodificaWindows1252(QByteArrayView(inizio, fine - inizio), valore);
+    return QByteArrayView(inizio, fine - inizio);
+}
+
+void LeggiCampo(const char *campo, int capacita, QString &valore)
+{
+    DecodificaWindows1252(LeggiCampoGrezzo(campo, capacita), valore);
 }
 
 QString LeggiCampo(const char *campo, int capacita)

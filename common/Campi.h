@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -74,6 +75,8 @@ void ScriviCampo(char *campo, int capacita, QStringView testo);
 // capacity counts as the capacity), decoded and trimmed.
 QString LeggiCampo(const char *campo, int capacita);
 void LeggiCampo(const char *campo, int capacita, QString &valore);
+// The same value as its Windows-1252 bytes, trimmed, not decoded.
+QByteArrayView LeggiCampoGrezzo(const char *campo, int capacita);
 
 // One record in memory: the text of each field, indexed as its record type's
 // table. A record type's class derives from it and names the indices.

@@ -18,9 +18,40 @@
 
 namespace {
 
+char16_t Codice(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t Codice(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 char16_t PiegaAZ(char16_t c)
 {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+// One substring search for texts and for bytes.
+template <typename Vista>
+bool ContieneAZIn(Vista testo, Vista chiave)
+{
+    const auto codice = [](auto c) { return PiegaAZ(static_cast<char16_t>(Codice(c))); };
+    const qsizetype m = chiave.size();
+    if (m == 0)
+        return true;
+    const char16_t primo = codice(chiave[0]);
+    for (qsizetype i = 0; i + m <= testo.size(); ++i) {
+        if (codice(testo[i]) != primo)
+            continue;
+        qsizetype j = 1;
+        while (j < m && codice(testo[i + j]) == codice(chiave[j]))
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
 // Every item of a list as wide as the list says; with uniform item sizes
@@ -110,20 +141,12 @@ QString TFonteCampi::operator[](int campo) const
 
 bool ContieneAZ(QStringView testo, QStringView chiave)
 {
-    const qsizetype m = chiave.size();
-    if (m == 0)
-        return true;
-    const char16_t primo = PiegaAZ(chiave[0].unicode());
-    for (qsizetype i = 0; i + m <= testo.size(); ++i) {
-        if (PiegaAZ(testo[i].unicode()) != primo)
-            continue;
-        qsizetype j = 1;
-        while (j < m && PiegaAZ(testo[i + j].unicode()) == PiegaAZ(chiave[j].unicode()))
-            ++j;
-        if (j == m)
-            return true;
-    }
-    return false;
+    return ContieneAZIn(testo, chiave);
+}
+
+bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave)
+{
+    return ContieneAZIn(testo, chiave);
 }
 
 bool PrecedeAZ(QStringView a, QStringView b)

@@ -56,6 +56,8 @@ using TCostruttoreRiga = std::function<QString(const TFonteCampi &)>;
 // True when chiave occurs in testo, the letters a to z matching A to Z and
 // every other character only itself. An empty key occurs everywhere.
 bool ContieneAZ(QStringView testo, QStringView chiave);
+// The same over Windows-1252 bytes (a stored field compared undecoded).
+bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 
 // The order of sorted lists: character codes after turning a to z into A to Z;
 // a line that is the start of a longer one comes first.

@@ -56,14 +56,21 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
     if (!archivio || !dal || !al)
         return riepilogo;
     const bool tutti = Trim(filtro).isEmpty();
+    // The code filter is matched on the stored bytes, undecoded; a character
+    // Windows-1252 cannot carry occurs in no stored code.
+    const QByteArray chiave = CodificaWindows1252(filtro);
+    if (!tutti && DecodificaWindows1252(chiave) != filtro) {
+        riepilogo.Completo = true;
+        return riepilogo;
+    }
     TValori valori; // decoded into the same buffers record after record
     QString &data = valori[0];
     QString &codice = valori[1];
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
-        lettore.Campo(M::Codice, codice);
-        if (!tutti && !ContieneAZ(codice, filtro))
+        if (!tutti && !ContieneAZ(lettore.CampoGrezzo(M::Codice), QByteArrayView(chiave)))
             continue;
+        lettore.Campo(M::Codice, codice);
         // A damaged date cannot be placed in the period: it is listed so
         // that it shows, and the reading goes on.
         lettore.Campo(M::Data, data);

@@ -19,7 +19,35 @@ private slots:
     void trovaNellaLista();
     void listaVuota_data();
     void listaVuota();
+    void contieneAZ_data();
+    void contieneAZ();
 };
+
+void TestElenco::contieneAZ_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("chiave");
+    QTest::addColumn<bool>("contiene");
+    QTest::newRow("a-z match A-Z") << "Pirelli P7" << "pIRELLI" << true;
+    QTest::newRow("accents keep their case") << "PERCHÈ" << "perchè" << false;
+    QTest::newRow("accent as typed") << "perchè sì" << "È SÌ" << false;
+    QTest::newRow("same accent") << "Caffè €5" << "Fè €" << true;
+    QTest::newRow("empty key") << "abc" << "" << true;
+    QTest::newRow("key longer than text") << "ab" << "abc" << false;
+    QTest::newRow("trailing blank kept") << "ab c" << "b " << true;
+}
+
+// Texts and their stored Windows-1252 bytes match alike.
+void TestElenco::contieneAZ()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, chiave);
+    QFETCH(bool, contiene);
+    QCOMPARE(ContieneAZ(testo, chiave), contiene);
+    const QByteArray byteTesto = CodificaWindows1252(testo);
+    const QByteArray byteChiave = CodificaWindows1252(chiave);
+    QCOMPARE(ContieneAZ(QByteArrayView(byteTesto), QByteArrayView(byteChiave)), contiene);
+}
 
 void TestElenco::ordine_data()
 {

@@ -272,6 +272,8 @@ void TestRiepiloghi::filtroCodice_data()
     QTest::newRow("blanks alone list all") << "   " << QStringList{"ab12", "XAB", "A-B", "AB", "AB 1", "", "àb"};
     QTest::newRow("accented letters not folded") << "ÀB" << QStringList{};
     QTest::newRow("matches nothing") << "ZZ" << QStringList{};
+    QTest::newRow("accent as stored") << "àB" << QStringList{"àb"};
+    QTest::newRow("a character no stored code holds") << "AB Ω" << QStringList{};
 }
 
 void TestRiepiloghi::filtroCodice()
