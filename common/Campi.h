@@ -59,13 +59,23 @@ constexpr std::array<TCampo, N> TabellaCampi(std::array<TCampo, N> campi)
 }
 
 // A record type writes its fields once, as a list F(name, capacity), and
-// takes from it both the index of each field and the table:
+// declares from it its table, its layout and its class with one index per field:
 //   #define CAMPI_ESEMPIO(F) F(Codice, 30) F(Note, 250)
-//   enum Campo { CAMPI_ESEMPIO(INDICE_CAMPO) NumeroCampi };
-//   inline constexpr auto CampiEsempio = TabellaCampi(std::array{CAMPI_ESEMPIO(VOCE_CAMPO)});
-//   inline constexpr TTracciato TracciatoEsempio{CampiEsempio};
+//   DICHIARA_SCHEDA(TSchedaEsempio, CampiEsempio, TracciatoEsempio, CAMPI_ESEMPIO)
+//   static_assert(TracciatoEsempio.Dimensione() == 283);
+// so that scheda[TSchedaEsempio::Codice] is a record's code.
 #define INDICE_CAMPO(nome, capacita) nome,
 #define VOCE_CAMPO(nome, capacita) TCampo{#nome, capacita},
+#define DICHIARA_SCHEDA(Classe, Campi, Tracciato, ELENCO)                                        \
+    inline constexpr auto Campi = TabellaCampi(std::array{ELENCO(VOCE_CAMPO)});                  \
+    inline constexpr TTracciato Tracciato{Campi};                                                \
+    class Classe : public TScheda                                                                \
+    {                                                                                            \
+    public:                                                                                      \
+        enum Campo { ELENCO(INDICE_CAMPO) NumeroCampi };                                         \
+        Classe() : TScheda(Tracciato) {}                                                         \
+    };                                                                                           \
+    static_assert(Classe::NumeroCampi == Campi.size())
 
 // Stores a text into the field at campo (capacity + 1 bytes): trimmed,
 // encoded, cut to the capacity; the bytes after the value are zeroed.

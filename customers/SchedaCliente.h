@@ -61,19 +61,9 @@ inline constexpr char FileClienti[] = "Clienti.qvr";
     F(Desc02, 250)                                                                                 \
     F(Desc03, 250)
 
-inline constexpr auto CampiCliente = TabellaCampi(std::array{CAMPI_CLIENTE(VOCE_CAMPO)});
-inline constexpr TTracciato TracciatoCliente{CampiCliente};
-static_assert(TracciatoCliente.Dimensione() == 4043);
-
 // A customer record: scheda[TSchedaCliente::Cognome] is the surname.
-class TSchedaCliente : public TScheda
-{
-public:
-    enum Campo { CAMPI_CLIENTE(INDICE_CAMPO) NumeroCampi };
-    TSchedaCliente() : TScheda(TracciatoCliente) {}
-};
-
-static_assert(TSchedaCliente::NumeroCampi == CampiCliente.size());
+DICHIARA_SCHEDA(TSchedaCliente, CampiCliente, TracciatoCliente, CAMPI_CLIENTE);
+static_assert(TracciatoCliente.Dimensione() == 4043);
 
 // The surname and the first name of a record, each trimmed, joined by one blank.
 QString NomeCliente(const QString &cognome, const QString &nome);

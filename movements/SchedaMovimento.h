@@ -21,19 +21,9 @@
     F(Quantita, 10)                                                                                \
     F(Note, 250)
 
-inline constexpr auto CampiMovimento = TabellaCampi(std::array{CAMPI_MOVIMENTO(VOCE_CAMPO)});
-inline constexpr TTracciato TracciatoMovimento{CampiMovimento};
-static_assert(TracciatoMovimento.Dimensione() == 482);
-
 // A movement record: movimento[TSchedaMovimento::Quantita] is its quantity.
-class TSchedaMovimento : public TScheda
-{
-public:
-    enum Campo { CAMPI_MOVIMENTO(INDICE_CAMPO) NumeroCampi };
-    TSchedaMovimento() : TScheda(TracciatoMovimento) {}
-};
-
-static_assert(TSchedaMovimento::NumeroCampi == CampiMovimento.size());
+DICHIARA_SCHEDA(TSchedaMovimento, CampiMovimento, TracciatoMovimento, CAMPI_MOVIMENTO);
+static_assert(TracciatoMovimento.Dimensione() == 482);
 
 enum class TipoMovimento { Carico, Scarico };
 

@@ -40,16 +40,6 @@ inline constexpr char FileMagazzino[] = "Magazzino.qvr";
     F(Cartella, 250)                                                                               \
     F(CartellaDesc, 250)
 
-inline constexpr auto CampiArticolo = TabellaCampi(std::array{CAMPI_ARTICOLO(VOCE_CAMPO)});
-inline constexpr TTracciato TracciatoArticolo{CampiArticolo};
-static_assert(TracciatoArticolo.Dimensione() == 4874);
-
 // A product record: scheda[TSchedaArticolo::Codice] is its code.
-class TSchedaArticolo : public TScheda
-{
-public:
-    enum Campo { CAMPI_ARTICOLO(INDICE_CAMPO) NumeroCampi };
-    TSchedaArticolo() : TScheda(TracciatoArticolo) {}
-};
-
-static_assert(TSchedaArticolo::NumeroCampi == CampiArticolo.size());
+DICHIARA_SCHEDA(TSchedaArticolo, CampiArticolo, TracciatoArticolo, CAMPI_ARTICOLO);
+static_assert(TracciatoArticolo.Dimensione() == 4874);

@@ -40,19 +40,9 @@ inline constexpr char FileFornitori[] = "Fornitori.qvr";
     F(Desc02, 250)                                                                                 \
     F(Desc03, 250)
 
-inline constexpr auto CampiFornitore = TabellaCampi(std::array{CAMPI_FORNITORE(VOCE_CAMPO)});
-inline constexpr TTracciato TracciatoFornitore{CampiFornitore};
-static_assert(TracciatoFornitore.Dimensione() == 3643);
-
 // A supplier record: scheda[TSchedaFornitore::Ditta] is its company name.
-class TSchedaFornitore : public TScheda
-{
-public:
-    enum Campo { CAMPI_FORNITORE(INDICE_CAMPO) NumeroCampi };
-    TSchedaFornitore() : TScheda(TracciatoFornitore) {}
-};
-
-static_assert(TSchedaFornitore::NumeroCampi == CampiFornitore.size());
+DICHIARA_SCHEDA(TSchedaFornitore, CampiFornitore, TracciatoFornitore, CAMPI_FORNITORE);
+static_assert(TracciatoFornitore.Dimensione() == 3643);
 
 // The two values of the call-back flag Ricontatta.
 inline const QString RicontattaSi = QStringLiteral("Sì");
