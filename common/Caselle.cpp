@@ -125,6 +125,8 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         break;
     case QEvent::KeyPress: {
         auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (tastoPremuto)
+            tastoPremuto(voce.casella);
         if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
             QWidget *successivo = voce.successivo;
             if (!successivo && (i + 1 < caselle.size() || catenaChiusa))
@@ -144,8 +146,6 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             if (c->text().size() - c->selectedText().size() + tasto->text().size() > voce.digitazione)
                 return true;
         }
-        if (tastoPremuto)
-            tastoPremuto(voce.casella);
         break;
     }
     case QEvent::KeyRelease:

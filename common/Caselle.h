@@ -41,7 +41,8 @@ public:
     // window merely loses the focus to a message box or another window.
     void ImpostaUscita(std::function<void(QLineEdit *)> regola) { uscita = std::move(regola); }
 
-    // Run on each key press that reaches a box, after the filter let it through.
+    // Run on every key press that reaches a box, before the chain and the
+    // filter act on it (Return and discarded keys included).
     void ImpostaTastoPremuto(std::function<void(QLineEdit *)> azione) { tastoPremuto = std::move(azione); }
 
     // Run on each key release that reaches a box, after the key has done its work.

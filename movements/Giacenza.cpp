@@ -65,8 +65,10 @@ TfrmGiacenza::TfrmGiacenza(QWidget *scheda)
         else
             txtGiacenzaExit();
     });
-    // Installed after the box chain's filter, so it sees every key first.
-    ui->txtAggiunta->installEventFilter(this);
+    caselle->ImpostaTastoPremuto([this](QLineEdit *casella) {
+        if (casella == ui->txtAggiunta)
+            txtAggiuntaKeyDown();
+    });
 
     connect(ui->btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(ui->btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -90,13 +92,6 @@ std::optional<TipoMovimento> TfrmGiacenza::Modo() const
     if (etichetta == EtichettaScarico)
         return TipoMovimento::Scarico;
     return std::nullopt;
-}
-
-bool TfrmGiacenza::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (oggetto == ui->txtAggiunta && evento->type() == QEvent::KeyPress)
-        txtAggiuntaKeyDown();
-    return TfrmDialogo::eventFilter(oggetto, evento);
 }
 
 // Every key in the quantity box empties the total; the box chain filters it.

@@ -46,7 +46,6 @@ public:
     void btnChiudiClick();
 
 private:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     // The total of stock and quantity as number text; nothing when either does not convert.
     std::optional<QString> Totale() const;
 
