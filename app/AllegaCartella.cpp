@@ -127,7 +127,7 @@ void TfrmAllegaCartella::btnAnnullaClick()
 void TfrmAllegaCartella::showEvent(QShowEvent *event)
 {
     TfrmDialogo::showEvent(event);
-    adjustPosition(nullptr); // centred on the screen, not on the card
+    CentraSulloSchermo();
 }
 
 QWidget *SchedaDelChiamante(const QString &tag)

@@ -1,6 +1,7 @@
 #include "common/Dialogo.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPushButton>
 
 TfrmDialogo::TfrmDialogo(QWidget *parent) : QDialog(parent)
@@ -30,4 +31,10 @@ void TfrmDialogo::showEvent(QShowEvent *event)
     }
     setFixedSize(size());
     QDialog::showEvent(event);
+}
+
+void TfrmDialogo::CentraSulloSchermo()
+{
+    if (const QScreen *schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
 }

@@ -13,6 +13,10 @@ public:
     explicit TfrmDialogo(QWidget *parent = nullptr);
 
 protected:
+    // Places the window at the centre of its screen (secondary windows open
+    // centred on the screen, not on their owner).
+    void CentraSulloSchermo();
+
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };

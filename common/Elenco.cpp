@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
@@ -402,8 +401,7 @@ void TfrmElenco::showEvent(QShowEvent *event)
     TfrmDialogo::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen *schermo = screen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo();
     elenco->Inizia();
     FormShow();
 }

@@ -8,9 +8,7 @@
 #include "common/RigaStato.h"
 
 #include <QAbstractTableModel>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 
 #include <vector>
 
@@ -132,10 +130,7 @@ TfrmEsporta::TfrmEsporta(const TDescrizioneEsporta &descrizione, QWidget *parent
     for (QWidget *sfondo : sfondi)
         rigaStato->Svuota(sfondo);
 
-    // Centred on the screen.
-    const QScreen *schermo = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (schermo)
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo();
 }
 
 TfrmEsporta::~TfrmEsporta()

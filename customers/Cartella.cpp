@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 
 QString PercorsoCartellaCliente(const QString &numero)
 {
@@ -23,8 +22,7 @@ TfrmCartella::TfrmCartella(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::Tf
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     ImpostaFormatiProgramma();
-    if (const QScreen *schermo = screen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo();
     connect(ui->btnApriCartella, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCartella::btnChiudiClick);
 }

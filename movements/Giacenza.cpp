@@ -9,8 +9,6 @@
 #include "common/Orologio.h"
 #include "common/Testi.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <cmath>
 
@@ -75,8 +73,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *scheda)
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 
     ui->txtAggiunta->setFocus();
-    if (const QScreen *schermo = scheda ? scheda->screen() : QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo();
 }
 
 TfrmGiacenza::~TfrmGiacenza()

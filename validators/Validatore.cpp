@@ -8,7 +8,6 @@
 #include "common/Testi.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -54,8 +53,7 @@ void TfrmValidatore::showEvent(QShowEvent *event)
 
 void TfrmValidatore::FormShow()
 {
-    if (const QScreen *schermo = screen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo();
     ui->txtValore->setFocus(Qt::OtherFocusReason);
 }
 
