@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/Archivio.h"
@@ -30,12 +31,6 @@ void ScriviFile(const QString &percorso, const QByteArray &byte)
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(byte), byte.size());
-}
-
-QByteArray LeggiFile(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TSchedaArticolo SchedaConCodice(const QString &codice)

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/FoglioEsportazione.h"
@@ -61,12 +62,6 @@ QByteArray Riga(const QByteArray &sinistra, const QByteArray &destra)
 {
     return "<tr><td style=\"text-align: left;\">" + sinistra + "</td><td style=\"text-align: right;\">"
         + destra + "</td></tr>";
-}
-
-QByteArray LeggiFile(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 #include "ArchivioClienti.h"
 
@@ -87,19 +88,6 @@ void Premi(const char *comando)
     QTest::mouseClick(Controllo<QAbstractButton>(frmAnagrafica, comando), Qt::LeftButton);
 }
 
-QString Riquadro(Tipo tipo, const QString &testo)
-{
-    return QString::number(int(tipo)) + QStringLiteral(": ") + testo;
-}
-
-QStringList Mostrati(const Ambiente &amb)
-{
-    QStringList riquadri;
-    for (const MessaggioRegistrato &m : amb.messaggi)
-        riquadri << Riquadro(m.tipo, m.testo);
-    return riquadri;
-}
-
 // A customer whose every field holds its name and n, cut to the capacity,
 // with a plan that saves and is not due in 2024.
 TSchedaCliente Cliente(int n)
@@ -137,13 +125,6 @@ void ApriScheda()
     frmAvvio->show();
     QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnClienti"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
-}
-
-void Muovi(QWidget *su, QPoint punto = {3, 3})
-{
-    QMouseEvent evento(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(su, &evento);
 }
 
 void VerificaSchedaVuota()

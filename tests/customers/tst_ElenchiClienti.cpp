@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 #include "ArchivioClienti.h"
 
@@ -28,20 +29,6 @@ TSchedaCliente Cliente(const Campi &campi)
     return scheda;
 }
 
-
-QString Blanchi(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QStringList RigheMostrate(QWidget *finestra)
-{
-    const QAbstractItemModel *modello = Controllo<QListView>(finestra, "lstRecords")->model();
-    QStringList righe;
-    for (int i = 0; i < modello->rowCount(); ++i)
-        righe << modello->index(i, 0).data().toString();
-    return righe;
-}
 
 // The names at the start of the lines.
 QStringList Nomi(const QStringList &righe, int larghezza)

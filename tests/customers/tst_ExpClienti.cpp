@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 #include "ArchivioClienti.h"
 
@@ -37,17 +38,6 @@ TSchedaCliente Cliente(int n)
     return scheda;
 }
 
-
-QByteArray LeggiFile(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Cella(QTableView *grd, int riga, int colonna)
-{
-    return grd->model()->index(riga, colonna).data().toString();
-}
 
 QByteArray Intestazione(const char *testo, int larghezza)
 {

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 #include "TestiEsporta.h"
 
@@ -111,17 +112,6 @@ void ScriviMovimenti(TipoMovimento tipo)
 {
     QVERIFY(AggiungiMovimento(tipo, Movimento("03/01/2024", "AB-12", "5", "12,50", "Prima nota")));
     QVERIFY(AggiungiMovimento(tipo, Movimento("04/01/2024", "CD-34", "120", "7,00", "")));
-}
-
-QByteArray LeggiFile(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Cella(QTableView *grd, int riga, int colonna)
-{
-    return grd->model()->index(riga, colonna).data().toString();
 }
 
 QTableView *Griglia(QWidget *finestra)

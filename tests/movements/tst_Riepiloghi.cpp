@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Guida.h"
@@ -29,11 +30,6 @@ namespace {
 using S = TSchedaArticolo;
 using M = TSchedaMovimento;
 using Campi = QList<std::pair<int, QString>>;
-
-QString Blanchi(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 template <typename Scheda>
 Scheda Record(const Campi &campi)

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/Formati.h"
@@ -46,11 +47,6 @@ QStringList Codici(const QStringList &righe)
     return codici;
 }
 
-QString Blanchi(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
 // A list window that records what its double-click hands to the card.
 template <typename Finestra>
 class Registra : public Finestra
@@ -66,15 +62,6 @@ protected:
         Finestra::CaricaScheda(scheda, numero);
     }
 };
-
-QStringList RigheMostrate(QWidget *finestra)
-{
-    const QAbstractItemModel *modello = Controllo<QListView>(finestra, "lstRecords")->model();
-    QStringList righe;
-    for (int i = 0; i < modello->rowCount(); ++i)
-        righe << modello->index(i, 0).data().toString();
-    return righe;
-}
 
 void DoppioClic(QWidget *finestra, int riga)
 {

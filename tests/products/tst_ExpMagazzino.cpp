@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 #include "TestiEsporta.h"
 
@@ -57,17 +58,6 @@ void ScriviArchivio(const QList<TSchedaArticolo> &schede)
     QVERIFY(archivio);
     for (const TSchedaArticolo &scheda : schede)
         QVERIFY(archivio->Aggiungi(scheda));
-}
-
-QByteArray LeggiFile(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Cella(QTableView *grd, int riga, int colonna)
-{
-    return grd->model()->index(riga, colonna).data().toString();
 }
 
 QList<MessaggioRegistrato> Domande(const QStringList &testi)

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Applicazione.h"
@@ -107,20 +108,6 @@ TSchedaArticolo Record(const QByteArray &archivio, int n)
     return scheda;
 }
 
-// A message box as kind and text, and the boxes shown so far.
-QString Riquadro(Tipo tipo, const QString &testo)
-{
-    return QString::number(int(tipo)) + QStringLiteral(": ") + testo;
-}
-
-QStringList Mostrati(const Ambiente &amb)
-{
-    QStringList riquadri;
-    for (const MessaggioRegistrato &m : amb.messaggi)
-        riquadri << Riquadro(m.tipo, m.testo);
-    return riquadri;
-}
-
 // The card shown by the start menu.
 void ApriScheda()
 {
@@ -129,13 +116,6 @@ void ApriScheda()
     frmAvvio->show();
     QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnMagazzino"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
-}
-
-void Muovi(QWidget *su, QPoint punto = {3, 3})
-{
-    QMouseEvent evento(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(su, &evento);
 }
 
 void VerificaSchedaVuota()

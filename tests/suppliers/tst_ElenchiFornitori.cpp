@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Applicazione.h"
@@ -39,20 +40,6 @@ void ScriviArchivio(const QList<TSchedaFornitore> &schede)
     QVERIFY(archivio);
     for (const TSchedaFornitore &scheda : schede)
         QVERIFY(archivio->Aggiungi(scheda));
-}
-
-QString Blanchi(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QStringList RigheMostrate(QWidget *finestra)
-{
-    const QAbstractItemModel *modello = Controllo<QListView>(finestra, "lstRecords")->model();
-    QStringList righe;
-    for (int i = 0; i < modello->rowCount(); ++i)
-        righe << modello->index(i, 0).data().toString();
-    return righe;
 }
 
 // The company names at the start of list lines.

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Applicazione.h"
@@ -48,11 +49,6 @@ QList<TSchedaFornitore> TreFornitori()
     senzaCitta[S::ComuneRes].clear();
     senzaCitta[S::ProvRes] = QStringLiteral("MI");
     return {Fornitore(1), senzaProvincia, senzaCitta};
-}
-
-QString Cella(QTableView *grd, int riga, int colonna)
-{
-    return grd->model()->index(riga, colonna).data().toString();
 }
 
 // The file's header cells and widths, in column order.

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Applicazione.h"
@@ -113,19 +114,6 @@ TSchedaFornitore Record(const QByteArray &archivio, int n)
     return scheda;
 }
 
-QString Riquadro(Tipo tipo, const QString &testo)
-{
-    return QString::number(int(tipo)) + QStringLiteral(": ") + testo;
-}
-
-QStringList Mostrati(const Ambiente &amb)
-{
-    QStringList riquadri;
-    for (const MessaggioRegistrato &m : amb.messaggi)
-        riquadri << Riquadro(m.tipo, m.testo);
-    return riquadri;
-}
-
 // The card shown by the start menu.
 void ApriScheda()
 {
@@ -149,13 +137,6 @@ void Digita(QWidget *casella, const QString &testo)
         QKeyEvent rilasciato(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(casella, &rilasciato);
     }
-}
-
-void Muovi(QWidget *su, QPoint punto = {3, 3})
-{
-    QMouseEvent evento(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(su, &evento);
 }
 
 void VerificaSchedaVuota()

@@ -1,0 +1,53 @@
+#include "Aiuti.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTableView>
+
+QByteArray LeggiFile(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Riquadro(Messaggi::Tipo tipo, const QString &testo)
+{
+    return QString::number(int(tipo)) + QStringLiteral(": ") + testo;
+}
+
+QStringList Mostrati(const Ambiente &amb)
+{
+    QStringList riquadri;
+    for (const MessaggioRegistrato &m : amb.messaggi)
+        riquadri << Riquadro(m.tipo, m.testo);
+    return riquadri;
+}
+
+void Muovi(QWidget *su, QPoint punto)
+{
+    QMouseEvent evento(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(su, &evento);
+}
+
+QStringList RigheMostrate(QWidget *finestra)
+{
+    const QAbstractItemModel *modello = Controllo<QListView>(finestra, "lstRecords")->model();
+    QStringList righe;
+    for (int i = 0; i < modello->rowCount(); ++i)
+        righe << modello->index(i, 0).data().toString();
+    return righe;
+}
+
+QString Blanchi(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+QString Cella(QTableView *grd, int riga, int colonna)
+{
+    return grd->model()->index(riga, colonna).data().toString();
+}
