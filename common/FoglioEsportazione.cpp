@@ -82,8 +82,9 @@ bool CellaDiTesto(TTipoColonna tipo, QStringView testo)
 // One data cell of the column, holding testo (trimmed).
 void AggiungiCella(QString &documento, const TColonnaFoglio &colonna, QStringView testo)
 {
-    documento += colonna.Allineamento == TAllineamento::Destra ? QLatin1String("<td style=\"text-align: right;\"")
-                                                               : QLatin1String("<td style=\"text-align: left;\"");
+    documento += colonna.Allineamento == TAllineamento::Destra
+                     ? QLatin1String("<td style=\"text-align: right;\"")
+                     : QLatin1String("<td style=\"text-align: left;\"");
     if (CellaDiTesto(colonna.Tipo, testo))
         documento += QLatin1String(" sdnum=\"1040;0;@\"");
     documento += QLatin1Char('>');

@@ -67,8 +67,9 @@ const QByteArray Intestazione =
 // A data row; the right cell is marked as text when it holds no number.
 QByteArray Riga(const QByteArray &sinistra, const QByteArray &destra, bool destraTesto = false)
 {
-    return "<tr><td style=\"text-align: left;\"" + Testo + ">" + sinistra + "</td><td style=\"text-align: right;\""
-        + (destraTesto ? Testo : QByteArray()) + ">" + destra + "</td></tr>";
+    return "<tr><td style=\"text-align: left;\"" + Testo + ">" + sinistra
+        + "</td><td style=\"text-align: right;\"" + (destraTesto ? Testo : QByteArray()) + ">" + destra
+        + "</td></tr>";
 }
 
 } // namespace
