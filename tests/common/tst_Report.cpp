@@ -219,6 +219,8 @@ void TestReport::informazioniPdf()
     const QByteArray dati = LeggiFile(file);
     QVERIFY(dati.contains("stream"));
     QVERIFY(!dati.contains("/FlateDecode"));
+    // What is no PDF file cannot be finished, so it is never written.
+    QVERIFY(!CompletaPdf(vecchio, {}));
 }
 
 void TestReport::elencoSuPiuPagine_data()
