@@ -1,7 +1,8 @@
 #include "common/FoglioEsportazione.h"
 
+#include "common/Formati.h"
+#include "common/Numeri.h"
 #include "common/SalvaFile.h"
-
 #include "common/Testi.h"
 
 
@@ -63,10 +64,32 @@ void AggiungiTesto(QString &documento, QStringView testo)
     documento += testo.sliced(inizio);
 }
 
-QLatin1String ApreCella(TAllineamento allineamento)
+// True when a cell of a column of that kind must be read as text: a cell of
+// a text column, or one of a number or date column holding something else.
+bool CellaDiTesto(TTipoColonna tipo, QStringView testo)
 {
-    return allineamento == TAllineamento::Destra ? QLatin1String("<td style=\"text-align: right;\">")
-                                                 : QLatin1String("<td style=\"text-align: left;\">");
+    switch (tipo) {
+    case TTipoColonna::Numero:
+        return !testo.isEmpty() && !StrToFloat(testo);
+    case TTipoColonna::Data:
+        return !testo.isEmpty() && !IsDate(testo);
+    case TTipoColonna::Testo:
+        break;
+    }
+    return true;
+}
+
+// One data cell of the column, holding testo (trimmed).
+void AggiungiCella(QString &documento, const TColonnaFoglio &colonna, QStringView testo)
+{
+    documento += colonna.Allineamento == TAllineamento::Destra
+                     ? QLatin1String("<td style=\"text-align: right;\"")
+                     : QLatin1String("<td style=\"text-align: left;\"");
+    if (CellaDiTesto(colonna.Tipo, testo))
+        documento += QLatin1String(" sdnum=\"1040;0;@\"");
+    documento += QLatin1Char('>');
+    AggiungiTesto(documento, testo);
+    documento += QLatin1String("</td>");
 }
 
 } // namespace
@@ -91,12 +114,8 @@ QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 
     for (const QStringList &riga : righe) {
         documento += QLatin1String("<tr>");
-        for (qsizetype i = 0; i < std::ssize(colonne); ++i) {
-            documento += ApreCella(colonne[i].Allineamento);
-            if (i < riga.size())
-                AggiungiTesto(documento, Trim(riga[i]));
-            documento += QLatin1String("</td>");
-        }
+        for (qsizetype i = 0; i < std::ssize(colonne); ++i)
+            AggiungiCella(documento, colonne[i], i < riga.size() ? Trim(riga[i]) : QString());
         documento += QLatin1String("</tr>");
     }
     documento += QLatin1String(Chiusura);

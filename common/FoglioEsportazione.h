@@ -12,16 +12,26 @@
 
 enum class TAllineamento { Sinistra, Destra };
 
-// One column of the file: its header cell, its width and the alignment of its data cells.
+// What a column holds. A spreadsheet program reads a cell of a text column as
+// text, always; a cell of a number or date column as it reads it, as long as
+// it holds a number text (or a date text) of the program, and as text otherwise,
+// so that no cell is ever read as a number it is not, or as a formula.
+enum class TTipoColonna { Testo, Numero, Data };
+
+// One column of the file: its header cell, its width, what it holds and the
+// alignment of its data cells.
 struct TColonnaFoglio {
     const char *Intestazione; // UTF-8
     int Larghezza;
+    TTipoColonna Tipo = TTipoColonna::Testo;
     TAllineamento Allineamento = TAllineamento::Sinistra;
 };
 
 // The whole document, in Windows-1252, as one run of text without line breaks.
 // Each row of righe holds one text per column, written trimmed; "&", "<" and
-// ">" are written as character references so that the program shows them.
+// ">" are written as character references so that the program shows them. A
+// data cell to be read as text carries the cell format "text" of the
+// spreadsheet program that opens the file without heeding the table's mark.
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               const QList<QStringList> &righe);
 

@@ -55,8 +55,7 @@ bool ARighe(const TOggettoReport &oggetto)
     return oggetto.Tipo == TTipoOggetto::Memo && !oggetto.ACapo;
 }
 
-// The XMP packet that carries what the PDF information dictionary of
-// QPdfWriter cannot: author and subject.
+// The XMP packet: the document information again, as XMP readers look for it.
 QByteArray MetadatiXmp(const TInfoDocumento &info)
 {
     auto alternativa = [](const QString &testo) {
@@ -487,6 +486,9 @@ bool TReport::EsportaPDF(const QString &percorso)
         ImpostaPagina(pdf);
         disegnato = Disegna(pdf);
     }
+    if (!disegnato)
+        return false;
     // An unfinished file is never written and any earlier one stays.
-    return disegnato && SalvaFile(percorso, dati);
+    const std::optional<QByteArray> completo = CompletaPdf(dati, InfoDocumento);
+    return completo && SalvaFile(percorso, *completo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/InfoPdf.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -82,14 +84,6 @@ public:
     std::vector<std::unique_ptr<TOggettoReport>> Oggetti;
 };
 
-// Document information written into a PDF file.
-struct TInfoDocumento {
-    QString Titolo;
-    QString Oggetto;
-    QString Autore;
-    QString Creatore;
-};
-
 // A report template: the page (size, orientation, margins), the objects that
 // sit directly on the first page and the bands laid out one after the other.
 // Code finds objects by name and sets their texts and heights; every output
@@ -130,8 +124,9 @@ public:
     bool StampaConDialogo(QWidget *genitore);
     // The print preview window (zoom, pages, print).
     void Anteprima(QWidget *genitore);
-    // Writes a PDF file, replacing any file of that name; true only when
-    // the whole file was written (an earlier file stays whole otherwise).
+    // Writes a PDF file with InfoDocumento and uncompressed streams, replacing
+    // any file of that name; true only when the whole file was written (an
+    // earlier file stays whole otherwise).
     bool EsportaPDF(const QString &percorso);
 
     // A placed piece of an object on a prepared page, in report units from

@@ -10,11 +10,12 @@ namespace {
 
 using S = TSchedaCliente;
 
-// Grid columns 1 on: header, width, read-only, the file's header and width.
+// Grid columns 1 on: header, width, read-only, the file's header, width and
+// kind (text unless given).
 constexpr std::array<TColonnaEsporta, 25> Colonne{{
     {"Cognome e nome Cliente", 250, true, {"Cognome e nome Cliente", 250}},
     {"Codice fiscale", 150, true, {"Codice fiscale", 200}},
-    {"Data di nascita", 120, true, {"Data di nascita", 200}},
+    {"Data di nascita", 120, true, {"Data di nascita", 200, TTipoColonna::Data}},
     {"Comune / Stato estero di nascita", 250, true, {"Comune di nascita", 250}},
     {"Partita IVA", 150, false, {"Partita IVA", 200}},
     {"Indirizzo di residenza", 250, true, {"Indirizzo di residenza", 250}},
@@ -31,8 +32,8 @@ constexpr std::array<TColonnaEsporta, 25> Colonne{{
     {"Tipo documento", 250, false, {"Tipo documento", 250}},
     {"Numero documento", 200, false, {"Numero documento", 250}},
     {"Ente di rilascio", 250, false, {"Ente di rilascio", 250}},
-    {"Data rilascio", 200, false, {"Data di rilascio", 200}},
-    {"Data scadenza", 200, true, {"Data di scadenza", 200}},
+    {"Data rilascio", 200, false, {"Data di rilascio", 200, TTipoColonna::Data}},
+    {"Data scadenza", 200, true, {"Data di scadenza", 200, TTipoColonna::Data}},
     {"Codice Cliente", 250, false, {"Codice Cliente", 250}},
     {"Categoria", 250, true, {"Categoria", 250}},
     {"Zona di appartenenza", 250, true, {"Zona di appartenenza", 250}},

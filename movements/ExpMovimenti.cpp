@@ -14,20 +14,21 @@ namespace {
 
 using M = TSchedaMovimento;
 
-// Grid columns 1 on: header, width, read-only, the file's header, width and
-// alignment; the four texts that name the kind are given.
+// Grid columns 1 on: header, width, read-only, the file's header, width, kind
+// (text unless given) and alignment; the four texts that tell loadings from
+// unloadings are given.
 constexpr std::array<TColonnaEsporta, 9> Colonne(const char *data, const char *ora, const char *pezzi,
                                                  const char *importo)
 {
     return {{
-        {data, 120, true, {data, 180}},
+        {data, 120, true, {data, 180, TTipoColonna::Data}},
         {ora, 120, false, {ora, 180}},
         {"Codice articolo", 180, false, {"Codice articolo", 200}},
         {"Tipologia", 250, true, {"Tipologia", 250}},
         {"Marca", 250, true, {"Marca", 250}},
         {"Modello", 250, false, {"Modello", 250}},
-        {pezzi, 120, true, {pezzi, 180, TAllineamento::Destra}},
-        {importo, 150, true, {importo, 180, TAllineamento::Destra}},
+        {pezzi, 120, true, {pezzi, 180, TTipoColonna::Numero, TAllineamento::Destra}},
+        {importo, 150, true, {importo, 180, TTipoColonna::Numero, TAllineamento::Destra}},
         {"Note", 300, false, {"Note", 300}},
     }};
 }

@@ -10,7 +10,8 @@ namespace {
 
 using S = TSchedaArticolo;
 
-// Grid columns 1 on: header, width, read-only, the file's header and width.
+// Grid columns 1 on: header, width, read-only, the file's header, width and
+// kind (text unless given).
 constexpr std::array<TColonnaEsporta, 23> Colonne{{
     {"Codice articolo", 150, true, {"Codice articolo", 250}},
     {"Tipologia", 150, true, {"Tipologia", 250}},
@@ -20,15 +21,15 @@ constexpr std::array<TColonnaEsporta, 23> Colonne{{
     {"Accessori", 350, false, {"Accessori", 400}},
     {"Fornitore", 200, true, {"Fornitore", 250}},
     {"Recapito preferenziale", 250, true, {"Recapito preferenziale", 250}},
-    {"Data acquisto", 100, true, {"Data acquisto", 200}},
+    {"Data acquisto", 100, true, {"Data acquisto", 200, TTipoColonna::Data}},
     {"Estremi documento di acquisto", 350, true, {"Estremi documento acquisto", 350}},
     {"Modalità ordine merce", 250, true, {"Modalità ordine merce", 350}},
-    {"Giacenza", 100, true, {"Giacenza", 200}},
-    {"Costo", 100, true, {"Costo", 200}},
-    {"Valore", 100, true, {"Valore", 200}},
-    {"Prezzo senza IVA", 100, true, {"Prezzo senza IVA", 200}},
-    {"Perc. IVA", 100, true, {"Perc. IVA", 150}},
-    {"Prezzo con IVA", 100, true, {"Prezzo con IVA", 200}},
+    {"Giacenza", 100, true, {"Giacenza", 200, TTipoColonna::Numero}},
+    {"Costo", 100, true, {"Costo", 200, TTipoColonna::Numero}},
+    {"Valore", 100, true, {"Valore", 200, TTipoColonna::Numero}},
+    {"Prezzo senza IVA", 100, true, {"Prezzo senza IVA", 200, TTipoColonna::Numero}},
+    {"Perc. IVA", 100, true, {"Perc. IVA", 150, TTipoColonna::Numero}},
+    {"Prezzo con IVA", 100, true, {"Prezzo con IVA", 200, TTipoColonna::Numero}},
     {"Collocazione in magazzino", 300, true, {"Collocazione in magazzino", 350}},
     {"Altezza", 200, false, {"Altezza", 200}},
     {"Larghezza", 200, false, {"Larghezza", 200}},

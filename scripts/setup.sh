@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libbenchmark-dev
+  libqpdf-dev              # finishes the card PDFs
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
   libreoffice-calc-nogui   # a test opens the spreadsheet exports in it

@@ -10,7 +10,8 @@ namespace {
 
 using S = TSchedaFornitore;
 
-// Grid columns 1 on: header, width, read-only, the file's header and width.
+// Grid columns 1 on: header, width, read-only, the file's header, width and
+// kind (text unless given).
 constexpr std::array<TColonnaEsporta, 22> Colonne{{
     {"Denominazione Ditta", 250, true, {"Denominazione Ditta", 250}},
     {"Titolare o responsabile", 250, true, {"Titolare o responsabile", 250}},
@@ -27,7 +28,7 @@ constexpr std::array<TColonnaEsporta, 22> Colonne{{
     {"Codice fiscale", 150, true, {"Codice fiscale", 250}},
     {"Partita IVA", 150, false, {"Partita IVA", 250}},
     {"Carta di credito n.", 250, true, {"Carta di credito n.", 300}},
-    {"Scadenza", 160, false, {"Scadenza", 150}},
+    {"Scadenza", 160, false, {"Scadenza", 150, TTipoColonna::Data}},
     {"IBAN", 250, false, {"IBAN", 300}},
     {"Articoli forniti", 300, false, {"Articoli forniti", 300}},
     {"Offerte e sconti", 300, false, {"Offerte e sconti", 300}},

@@ -2,6 +2,8 @@
 #include "Ambiente.h"
 
 #include "common/FoglioEsportazione.h"
+#include "common/Formati.h"
+#include "common/Testi.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,20 +50,26 @@ QByteArray Testa(const QByteArray &foglio)
 
 const QByteArray Coda = "</table></body></html>";
 
-// Two columns as a movement export has them: one left, one right.
+// Two columns as a movement export has them: a text column on the left, a
+// number column on the right.
 constexpr TColonnaFoglio Colonne[] = {
     {"Codice articolo", 250},
-    {"Pezzi caricati", 180, TAllineamento::Destra},
+    {"Pezzi caricati", 180, TTipoColonna::Numero, TAllineamento::Destra},
 };
+
+// The cell format "text" of the spreadsheet program.
+const QByteArray Testo = " sdnum=\"1040;0;@\"";
 
 const QByteArray Intestazione =
     "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Codice articolo</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=180>Pezzi caricati</td></tr>";
 
-QByteArray Riga(const QByteArray &sinistra, const QByteArray &destra)
+// A data row; the right cell is marked as text when it holds no number.
+QByteArray Riga(const QByteArray &sinistra, const QByteArray &destra, bool destraTesto = false)
 {
-    return "<tr><td style=\"text-align: left;\">" + sinistra + "</td><td style=\"text-align: right;\">"
-        + destra + "</td></tr>";
+    return "<tr><td style=\"text-align: left;\"" + Testo + ">" + sinistra
+        + "</td><td style=\"text-align: right;\"" + (destraTesto ? Testo : QByteArray()) + ">" + destra
+        + "</td></tr>";
 }
 
 } // namespace
@@ -73,6 +81,8 @@ class TestFoglioEsportazione : public QObject
 private slots:
     void documento_data();
     void documento();
+    void celleDiTesto_data();
+    void celleDiTesto();
     void salvataggio();
 };
 
@@ -92,10 +102,10 @@ void TestFoglioEsportazione::documento_data()
                + Riga("", "12") + Coda;
     QTest::newRow("accents and euro as single Windows-1252 bytes")
         << u"Perché"_qs << QList<QStringList>{{u"Modalità €"_qs, u"è"_qs}}
-        << Testa("Perch\xE9") + Intestazione + Riga("Modalit\xE0 \x80", "\xE8") + Coda;
+        << Testa("Perch\xE9") + Intestazione + Riga("Modalit\xE0 \x80", "\xE8", true) + Coda;
     QTest::newRow("markup characters escaped")
         << "A&B" << QList<QStringList>{{"<b>&", "x > y"}}
-        << Testa("A&amp;B") + Intestazione + Riga("&lt;b&gt;&amp;", "x &gt; y") + Coda;
+        << Testa("A&amp;B") + Intestazione + Riga("&lt;b&gt;&amp;", "x &gt; y", true) + Coda;
     QTest::newRow("a character outside the code page")
         << "Magazzino" << QList<QStringList>{{u"Ω1"_qs, "1"}}
         << Testa("Magazzino") + Intestazione + Riga("?1", "1") + Coda;
@@ -109,6 +119,46 @@ void TestFoglioEsportazione::documento()
     const QByteArray documento = FoglioEsportazione(foglio, Colonne, righe);
     QCOMPARE(documento, atteso);
     QVERIFY(!documento.contains('\n') && !documento.contains('\r'));
+}
+
+void TestFoglioEsportazione::celleDiTesto_data()
+{
+    QTest::addColumn<TTipoColonna>("tipo");
+    QTest::addColumn<QString>("cella");
+    QTest::addColumn<bool>("testo");
+
+    const auto t = TTipoColonna::Testo, n = TTipoColonna::Numero, d = TTipoColonna::Data;
+    QTest::newRow("text: leading zeros") << t << "00184" << true;
+    QTest::newRow("text: exponent") << t << "1E5" << true;
+    QTest::newRow("text: blank") << t << "" << true;
+    QTest::newRow("number: money") << n << "12,50" << false;
+    QTest::newRow("number: negative") << n << "-3" << false;
+    QTest::newRow("number: exponent") << n << "1,5E3" << false;
+    QTest::newRow("number: blank") << n << "" << false;
+    QTest::newRow("number: formula") << n << "=1+1" << true;
+    QTest::newRow("number: link") << n << "=HYPERLINK(\"x\")" << true;
+    QTest::newRow("number: point") << n << "1.234" << true;
+    QTest::newRow("number: fraction") << n << "3/4" << true;
+    QTest::newRow("number: with currency") << n << u"12,50 €"_qs << true;
+    QTest::newRow("date") << d << "12/03/2024" << false;
+    QTest::newRow("date: blank") << d << "" << false;
+    QTest::newRow("date: no such day") << d << "31/02/2024" << true;
+    QTest::newRow("date: two-digit year") << d << "12/03/24" << true;
+    QTest::newRow("date: number") << d << "45000" << true;
+    QTest::newRow("date: formula") << d << "=TODAY()" << true;
+}
+
+void TestFoglioEsportazione::celleDiTesto()
+{
+    QFETCH(TTipoColonna, tipo);
+    QFETCH(QString, cella);
+    QFETCH(bool, testo);
+    ImpostaFormatiProgramma();
+    const TColonnaFoglio colonna[] = {{"Colonna", 200, tipo}};
+    const QByteArray documento = FoglioEsportazione(QStringLiteral("Foglio"), colonna, {{cella}});
+    const QByteArray attesa = "<tr><td style=\"text-align: left;\"" + (testo ? Testo : QByteArray()) + ">"
+        + CodificaWindows1252(cella) + "</td></tr>" + Coda;
+    QVERIFY2(documento.endsWith(attesa), documento.constData());
 }
 
 void TestFoglioEsportazione::salvataggio()

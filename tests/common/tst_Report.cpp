@@ -1,9 +1,11 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "common/RiepilogoDati.h"
 #include "common/SchedaInformativa.h"
+#include "common/StampaScheda.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,6 +66,8 @@ private slots:
     void posizioni();
     void oggettoMancante();
     void schedaInPdf();
+    void informazioniPdf_data();
+    void informazioniPdf();
     void elencoSuPiuPagine_data();
     void elencoSuPiuPagine();
     void intervalloDiPagine();
@@ -166,6 +170,57 @@ void TestReport::schedaInPdf()
     QVERIFY(info.contains(QStringLiteral("(A4)")));
     const QString xmp = Poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
     QVERIFY2(xmp.contains(QStringLiteral("<rdf:li>Tarnwick Software</rdf:li>")), qPrintable(xmp));
+}
+
+void TestReport::informazioniPdf_data()
+{
+    QTest::addColumn<QString>("nomeFile");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("product card") << "Articolo.pdf" << "SCHEDA ARTICOLO";
+    QTest::newRow("supplier card") << "Fornitore.pdf" << "SCHEDA ANAGRAFICA FORNITORE";
+}
+
+void TestReport::informazioniPdf()
+{
+    QFETCH(QString, nomeFile);
+    QFETCH(QString, titolo);
+    Ambiente amb;
+    const QString file = amb.percorso(nomeFile);
+    const QByteArray vecchio = "%PDF-1.4 scheda precedente";
+    QFile precedente(file);
+    QVERIFY(precedente.open(QIODevice::WriteOnly));
+    precedente.write(vecchio);
+    precedente.close();
+
+    // A disk that fills up on the way: a warning, no question, the earlier file whole.
+    {
+        LimiteFile limite(4000);
+        EsportaSchedaPDF(titolo, VociProva(), nomeFile);
+    }
+    QCOMPARE(amb.messaggi.size(), 1);
+    QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Avviso);
+    QVERIFY(amb.messaggi[0].testo.contains(nomeFile));
+    QCOMPARE(LeggiFile(file), vecchio);
+
+    amb.risposte = {false};
+    EsportaSchedaPDF(titolo, VociProva(), nomeFile);
+    QCOMPARE(amb.messaggi.size(), 2);
+    QCOMPARE(amb.messaggi[1].tipo, Messaggi::Tipo::Domanda);
+    QVERIFY(TestoPdf(file).contains(titolo));
+    // The document information of the card report, in the information dictionary.
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
+    for (const char *voce : {"Title:\\s+Scheda informativa\n", "Subject:\\s+Scheda informativa\n",
+                             "Author:\\s+Tarnwick Software\n", "Creator:\\s+Tarnwick Software\n"})
+        QVERIFY2(info.contains(QRegularExpression(QString::fromLatin1(voce))), qPrintable(info));
+    // The writer's own entries stay.
+    QVERIFY(info.contains(QStringLiteral("Producer:")));
+    QVERIFY(info.contains(QStringLiteral("CreationDate:")));
+    // Written uncompressed.
+    const QByteArray dati = LeggiFile(file);
+    QVERIFY(dati.contains("stream"));
+    QVERIFY(!dati.contains("/FlateDecode"));
+    // What is no PDF file cannot be finished, so it is never written.
+    QVERIFY(!CompletaPdf(vecchio, {}));
 }
 
 void TestReport::elencoSuPiuPagine_data()

@@ -64,11 +64,12 @@ QByteArray Testa()
     return vuoto.left(vuoto.indexOf("<tr>"));
 }
 
+// A data row of cells that hold no number or date: each one marked as text.
 QByteArray RigaDati(const QList<QByteArray> &celle)
 {
     QByteArray riga = "<tr>";
     for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\">" + cella + "</td>";
+        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
     return riga + "</tr>";
 }
 

@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 #include "TestiEsporta.h"
 
+#include "common/Formati.h"
 #include "common/Immagine.h"
 #include "movements/ExpMovimenti.h"
 
@@ -150,14 +151,17 @@ QByteArray Intestazione(const Gemello &g)
 
 const QByteArray Coda = "</table></body></html>";
 
-// A data row: seven cells on the left, pieces and amount on the right.
+// A data row: seven cells on the left, pieces and amount on the right; the
+// cells of the text columns marked as text (the date, the pieces and the
+// amount here hold a date and numbers).
 QByteArray RigaDati(const QList<QByteArray> &celle)
 {
     QByteArray riga = "<tr>";
-    for (int i = 0; i < celle.size(); ++i)
-        riga += QByteArray(i == 6 || i == 7 ? "<td style=\"text-align: right;\">"
-                                            : "<td style=\"text-align: left;\">")
-            + celle[i] + "</td>";
+    for (int i = 0; i < celle.size(); ++i) {
+        const bool numero = i == 6 || i == 7;
+        riga += QByteArray(numero ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"")
+            + (numero || i == 0 ? ">" : " sdnum=\"1040;0;@\">") + celle[i] + "</td>";
+    }
     return riga + "</tr>";
 }
 
@@ -195,6 +199,7 @@ class TestExpMovimenti : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ImpostaFormatiProgramma(); }
     void annoSenzaMovimenti_data() { Gemelli(); }
     void annoSenzaMovimenti();
     void grigliaEDocumento_data() { Gemelli(); }
@@ -332,8 +337,7 @@ void TestExpMovimenti::notaCambiata()
 
     Esporta(amb, finestra.get(), {true, false});
     QByteArray atteso = DocumentoDueMovimenti(Testi(TipoMovimento::Carico));
-    atteso.replace("<td style=\"text-align: left;\"></td>",
-                   "<td style=\"text-align: left;\">Reso parziale</td>");
+    atteso.replace("\"></td>", "\">Reso parziale</td>");
     QCOMPARE(LeggiFile(amb.percorso("Registro_Carico.xls")), atteso);
     QCOMPARE(LeggiFile(anno), registrato);
 }

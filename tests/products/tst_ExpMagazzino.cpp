@@ -105,11 +105,12 @@ QByteArray TestaMagazzino()
 
 const QByteArray Coda = "</table></body></html>";
 
+// A data row of cells that hold no number or date: each one marked as text.
 QByteArray RigaDati(const QList<QByteArray> &celle)
 {
     QByteArray riga = "<tr>";
     for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\">" + cella + "</td>";
+        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
     return riga + "</tr>";
 }
 
@@ -291,10 +292,8 @@ void TestExpMagazzino::celleModificabili()
     Esporta(amb, finestra, {true, false});
     QCOMPARE(amb.messaggi, Domande({DomandaEsporta, DomandaApri}));
     QByteArray atteso = prima;
-    atteso.replace("<td style=\"text-align: left;\">Accessori1</td>",
-                   "<td style=\"text-align: left;\">Cavo nuovo</td>");
-    atteso.replace("<td style=\"text-align: left;\">Onde1</td>",
-                   "<td style=\"text-align: left;\">31/12/2030</td>");
+    atteso.replace(">Accessori1</td>", ">Cavo nuovo</td>");
+    atteso.replace(">Onde1</td>", ">31/12/2030</td>");
     QVERIFY(atteso != prima);
     QCOMPARE(LeggiFile(amb.percorso("Magazzino.xls")), atteso);
     QCOMPARE(Cella(grd, 0, C::colNote), QStringLiteral("Note1"));

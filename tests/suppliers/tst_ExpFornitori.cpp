@@ -68,11 +68,12 @@ const QList<S::Campo> CampiDopoCitta{S::CapRes, S::Pagamento, S::TelCasa, S::Tel
                                      S::Email, S::CodFisc, S::PartitaIva, S::Carta, S::ScadeCarta, S::Iban,
                                      S::Articoli, S::Offerte, S::Ordine, S::Questioni, S::Note};
 
+// A data row of cells that hold no number or date: each one marked as text.
 QByteArray RigaDati(const QList<QByteArray> &celle)
 {
     QByteArray riga = "<tr>";
     for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\">" + cella + "</td>";
+        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
     return riga + "</tr>";
 }
 

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include <csignal>
+
 QByteArray LeggiFile(const QString &percorso)
 {
     QFile file(percorso);
@@ -50,4 +52,20 @@ QString Blanchi(int n)
 QString Cella(QTableView *grd, int riga, int colonna)
 {
     return grd->model()->index(riga, colonna).data().toString();
+}
+
+LimiteFile::LimiteFile(rlim_t byte)
+{
+    gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &prima);
+    rlimit stretto = prima;
+    stretto.rlim_cur = byte;
+    if (setrlimit(RLIMIT_FSIZE, &stretto) != 0)
+        qFatal("file size limit not set");
+}
+
+LimiteFile::~LimiteFile()
+{
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, gestorePrima);
 }

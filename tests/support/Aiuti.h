@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 class QTableView;
 
 // Small helpers shared by the test programs.
@@ -28,3 +30,18 @@ QString Blanchi(int n);
 
 // The text of a grid cell.
 QString Cella(QTableView *grd, int riga, int colonna);
+
+// While it lives, no file may grow beyond a number of bytes: a write past
+// it fails as on a full disk.
+class LimiteFile
+{
+public:
+    explicit LimiteFile(rlim_t byte);
+    ~LimiteFile();
+    LimiteFile(const LimiteFile &) = delete;
+    LimiteFile &operator=(const LimiteFile &) = delete;
+
+private:
+    rlimit prima{};
+    void (*gestorePrima)(int) = nullptr;
+};
