@@ -1,6 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
-#include "ArchivioClienti.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -54,15 +55,13 @@ const char *const Controlli[] = {
 
 QComboBox *Combo(const char *nome)
 {
-    return frmAnagrafica->findChild<QComboBox *>(QLatin1String(nome));
+    return Tendina(frmAnagrafica, nome);
 }
 
 // The edit box of a field: a combo box's own box for the provinces.
 QLineEdit *Box(const char *nome)
 {
-    if (QComboBox *combo = Combo(nome))
-        return combo->lineEdit();
-    return Controllo<QLineEdit>(frmAnagrafica, nome);
+    return Casella(frmAnagrafica, nome);
 }
 
 QLabel *Lbl(const char *nome)
@@ -72,78 +71,53 @@ QLabel *Lbl(const char *nome)
 
 QString Testo(const char *nome)
 {
-    return QByteArray(nome).startsWith("lbl") ? Lbl(nome)->text() : Box(nome)->text();
+    return TestoDi(frmAnagrafica, nome);
 }
 
 // The widget that takes the focus for a field.
 QWidget *Fuoco(const char *nome)
 {
-    if (QComboBox *combo = Combo(nome))
-        return combo;
-    return Box(nome);
+    return FuocoDi(frmAnagrafica, nome);
 }
 
 void Premi(const char *comando)
 {
-    QTest::mouseClick(Controllo<QAbstractButton>(frmAnagrafica, comando), Qt::LeftButton);
+    Clic(frmAnagrafica, comando);
 }
 
 // A customer whose every field holds its name and n, cut to the capacity,
 // with a plan that saves and is not due in 2024.
 TSchedaCliente Cliente(int n)
 {
-    TSchedaCliente scheda;
-    for (int i = 0; i < S::NumeroCampi; ++i)
-        scheda[i] = (QString::fromLatin1(TracciatoCliente.Campo(i).Nome) + QString::number(n))
-                        .right(TracciatoCliente.Campo(i).Capacita);
+    TSchedaCliente scheda = SchedaDiNomi<TSchedaCliente>(n);
     scheda[S::Decorrenza] = QStringLiteral("01/01/2024");
     scheda[S::Scadenza] = QStringLiteral("%1/01/2025").arg(n, 2, 10, QLatin1Char('0'));
     scheda[S::Preavviso] = QString::number(n);
     return scheda;
 }
 
-
 QByteArray ByteArchivio(const Ambiente &amb)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileClienti)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LeggiFile(amb.percorso(QString::fromLatin1(FileClienti)));
 }
 
 TSchedaCliente Record(const QByteArray &archivio, int n)
 {
-    TSchedaCliente scheda;
-    scheda.Decodifica(archivio.constData() + (n - 1) * TracciatoCliente.Dimensione());
-    return scheda;
+    return SchedaN<TSchedaCliente>(archivio, n);
 }
 
 // The card shown by the start menu, on 5 March 2024.
 void ApriScheda()
 {
     ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnClienti"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+    ApriDalMenu(frmAnagrafica, "btnClienti");
 }
 
 void VerificaSchedaVuota()
 {
-    for (const char *nome : Controlli) {
-        QString atteso;
-        if (QByteArray(nome) == "txtDecorrenza" || QByteArray(nome) == "txtScadenza")
-            atteso = Oggi;
-        else if (QByteArray(nome) == "txtPreavviso")
-            atteso = QStringLiteral("0");
-        else if (QByteArray(nome) == "txtTotale" || QByteArray(nome) == "txtRata")
-            atteso = QStringLiteral("0,00");
-        QVERIFY2(Testo(nome) == atteso, nome);
-    }
-    QCOMPARE(Combo("txtProvNasc")->currentIndex(), -1);
-    QCOMPARE(Combo("txtProvRes")->currentIndex(), -1);
-    QCOMPARE(Lbl("lblPosizione")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Box("txtCognome"));
-    QVERIFY(Controllo<QFrame>(frmAnagrafica, "effCognome")->isVisible());
+    VerificaVuota(frmAnagrafica, Controlli,
+                  {{"txtDecorrenza", Oggi}, {"txtScadenza", Oggi}, {"txtPreavviso", "0"}, {"txtTotale", "0,00"},
+                   {"txtRata", "0,00"}});
 }
 
 } // namespace
@@ -179,15 +153,8 @@ void TestAnagrafica::caselleComeDaTabella()
     Ambiente amb;
     ApriScheda();
     QCOMPARE(frmAnagrafica->windowTitle(), QStringLiteral(" Quarvel 2.0 - Anagrafica Clienti"));
-    for (int i = 0; i < S::NumeroCampi; ++i) {
-        if (QByteArray(Controlli[i]).startsWith("lbl")) {
-            QVERIFY(!Lbl(Controlli[i])->isVisible());
-            continue;
-        }
-        QCOMPARE(Box(Controlli[i])->maxLength(), TracciatoCliente.Campo(i).Capacita);
-        const QString eff = QStringLiteral("eff") + QString::fromLatin1(Controlli[i]).mid(3);
-        QVERIFY2(frmAnagrafica->findChild<QFrame *>(eff), qPrintable(eff));
-    }
+    VerificaCapacita(frmAnagrafica, Controlli, TracciatoCliente);
+    VerificaEvidenze(frmAnagrafica, std::span(Controlli).first(45));
     for (const char *provincia : {"txtProvNasc", "txtProvRes"}) {
         QComboBox *combo = Combo(provincia);
         QVERIFY(combo->isEditable());
@@ -409,10 +376,7 @@ void TestAnagrafica::catenaEImporti()
     Ambiente amb;
     ApriScheda();
     // Return moves along the record order, the provinces included, and wraps.
-    for (int i = 1; i <= 45; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Fuoco(Controlli[i % 45]));
-    }
+    VerificaCatena(frmAnagrafica, std::span(Controlli).first(45));
     const struct {
         const char *casella;
         const char *digitato;
@@ -512,31 +476,17 @@ void TestAnagrafica::rigaDiStato()
 {
     Ambiente amb;
     ApriScheda();
-    QLabel *panInfo = Lbl("panInfo");
-    const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
-    const auto su = [](const char *nome) { return Controllo<QWidget>(frmAnagrafica, nome); };
-    for (const char *nome : {"txtCognome", "txtProvNasc", "imgCliente", "imgRate", "panInfo"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text() == salva, nome);
-    }
-    for (const char *nome : {"shpSfondo", "panScheda", "panArchivio", "panNavigazione", "lblPosizione",
-                             "panAnagrafica", "panCommerciale", "titScadenza", "shpSepara03"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text().isEmpty(), nome);
-    }
-    const std::pair<const char *, const char *> suggerimenti[] = {
-        {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
-        {"cmdScaduti", "Visualizza il riepilogo delle rate in scadenza o scadute."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
-    };
-    for (const auto &[nome, testo] : suggerimenti) {
-        Muovi(su(nome));
-        QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
-    }
+    VerificaRigaDiStato(frmAnagrafica, "cmdSalva", QStringLiteral("Salva la scheda corrente in archivio."),
+                        {"txtCognome", "txtProvNasc", "imgCliente", "imgRate", "panInfo"},
+                        {"shpSfondo", "panScheda", "panArchivio", "panNavigazione", "lblPosizione", "panAnagrafica",
+                         "panCommerciale", "titScadenza", "shpSepara03"},
+                        {
+                            {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
+                            {"cmdScaduti", "Visualizza il riepilogo delle rate in scadenza o scadute."},
+                            {"cmdGuida", "Visualizza la guida in linea."},
+                            {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+                            {"btnIban", "Controlla l'IBAN."},
+                        });
 }
 
 void TestAnagrafica::stampa()
@@ -679,17 +629,11 @@ void TestAnagrafica::ricaricaDaRicercaEScadenze()
     dovuto[S::Preavviso] = QStringLiteral("1");
     ScriviArchivio({Cliente(1), dovuto});
     ApriScheda();
-    const auto doppioClic = [](QWidget *elenco, int riga) {
-        auto *lista = Controllo<QListView>(elenco, "lstRecords");
-        const QPoint punto = lista->visualRect(lista->model()->index(riga, 0)).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    };
     SuFinestraModale([&](QWidget *cerca) {
         QCOMPARE(Controllo<QLabel>(cerca, "lblMemory")->text(), QStringLiteral("clienti"));
         Controllo<QLineEdit>(cerca, "txtCognome")->setText(QStringLiteral("cognome1"));
         Controllo<QPushButton>(cerca, "btnCerca")->click();
-        doppioClic(cerca, 0);
+        DoppioClic(cerca, 0);
     });
     Premi("cmdTrova");
     QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("1"));
@@ -697,7 +641,7 @@ void TestAnagrafica::ricaricaDaRicercaEScadenze()
 
     SuFinestraModale([&](QWidget *scadenze) {
         QCOMPARE(Controllo<QListView>(scadenze, "lstRecords")->model()->rowCount(), 1);
-        doppioClic(scadenze, 0);
+        DoppioClic(scadenze, 0);
     });
     Premi("cmdScaduti");
     QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("2"));
@@ -722,8 +666,7 @@ void TestAnagrafica::chiusaERiaperta()
     Premi("cmdEsci");
     QVERIFY(!frmAnagrafica->isVisible());
     QVERIFY(frmAvvio->isVisible());
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnClienti"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+    RiapriDalMenu(frmAnagrafica, "btnClienti");
     VerificaSchedaVuota();
     QCOMPARE(ByteArchivio(amb), Cliente(1).Codifica());
     QVERIFY(amb.messaggi.isEmpty());

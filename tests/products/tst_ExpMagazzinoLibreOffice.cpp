@@ -3,6 +3,8 @@
 // Skipped when LibreOffice is not installed.
 
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Esportazioni.h"
 
 #include "common/Archivio.h"
 #include "common/Immagine.h"
@@ -45,16 +47,10 @@ void TestExpMagazzinoLibreOffice::celleLetteDaLibreOffice()
     schede[0][S::Note] = QStringLiteral("Ultima colonna");
     schede[1][S::Codice] = QStringLiteral("B-2");
     schede[1][S::Marca] = QStringLiteral("x < y > z");
-    {
-        auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-        QVERIFY(archivio);
-        for (const TSchedaArticolo &scheda : schede)
-            QVERIFY(archivio->Aggiungi(scheda));
-    }
+    ScriviArchivio(schede);
     TfrmExpMagazzino finestra;
     finestra.show();
-    amb.risposte = {true, false};
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdEsporta"), Qt::LeftButton);
+    Esporta(amb, &finestra, {true, false});
     QVERIFY(QFileInfo::exists(amb.percorso("Magazzino.xls")));
 
     // Its own profile, so that no running LibreOffice or earlier run interferes.

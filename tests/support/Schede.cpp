@@ -1,0 +1,135 @@
+#include "Schede.h"
+
+#include "Aiuti.h"
+
+#include "app/Applicazione.h"
+#include "app/Avvio.h"
+#include "app/Password.h"
+#include "common/Campi.h"
+#include "common/Immagine.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString NomeEvidenza(const char *casella)
+{
+    return QStringLiteral("eff") + QString::fromLatin1(casella).mid(3);
+}
+
+} // namespace
+
+void ApriMenu()
+{
+    AvviaProgramma();
+    frmPassword->hide();
+    frmAvvio->show();
+}
+
+void RiapriDalMenu(QWidget *finestra, const char *figura)
+{
+    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, figura), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(finestra));
+}
+
+QComboBox *Tendina(QWidget *finestra, const char *nome)
+{
+    return finestra->findChild<QComboBox *>(QLatin1String(nome));
+}
+
+QLineEdit *Casella(QWidget *finestra, const char *nome)
+{
+    if (QComboBox *tendina = Tendina(finestra, nome))
+        return tendina->lineEdit();
+    return Controllo<QLineEdit>(finestra, nome);
+}
+
+QWidget *FuocoDi(QWidget *finestra, const char *nome)
+{
+    if (QComboBox *tendina = Tendina(finestra, nome))
+        return tendina;
+    return Casella(finestra, nome);
+}
+
+QString TestoDi(QWidget *finestra, const char *nome)
+{
+    if (Tendina(finestra, nome) || finestra->findChild<QLineEdit *>(QLatin1String(nome)))
+        return Casella(finestra, nome)->text();
+    return Controllo<QLabel>(finestra, nome)->text();
+}
+
+QFrame *Evidenza(QWidget *finestra, const char *casella)
+{
+    return Controllo<QFrame>(finestra, qPrintable(NomeEvidenza(casella)));
+}
+
+void VerificaVuota(QWidget *finestra, std::span<const char *const> controlli,
+                   const QHash<QByteArray, QString> &attesi, std::span<const char *const> evidenze)
+{
+    for (const char *nome : controlli) {
+        QVERIFY2(TestoDi(finestra, nome) == attesi.value(QByteArray(nome)), nome);
+        if (QComboBox *tendina = Tendina(finestra, nome))
+            QVERIFY2(tendina->currentIndex() == -1, nome);
+    }
+    QCOMPARE(Controllo<QLabel>(finestra, "lblPosizione")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Casella(finestra, controlli.front()));
+    if (evidenze.empty())
+        QVERIFY(Evidenza(finestra, controlli.front())->isVisible());
+    for (const char *nome : evidenze)
+        QVERIFY2(Evidenza(finestra, nome)->isVisible() == (nome == evidenze.front()), nome);
+}
+
+void VerificaCapacita(QWidget *finestra, std::span<const char *const> controlli, const TTracciato &tracciato)
+{
+    for (int i = 0; i < int(controlli.size()); ++i) {
+        const char *nome = controlli[i];
+        if (Tendina(finestra, nome) || finestra->findChild<QLineEdit *>(QLatin1String(nome)))
+            QCOMPARE(Casella(finestra, nome)->maxLength(), tracciato.Campo(i).Capacita);
+        else
+            QVERIFY2(!Controllo<QLabel>(finestra, nome)->isVisible(), nome);
+    }
+}
+
+void VerificaEvidenze(QWidget *finestra, std::span<const char *const> caselle)
+{
+    for (const char *nome : caselle)
+        QVERIFY2(finestra->findChild<QFrame *>(NomeEvidenza(nome)), qPrintable(NomeEvidenza(nome)));
+}
+
+void VerificaCatena(QWidget *finestra, std::span<const char *const> catena, bool conEvidenza)
+{
+    const int n = int(catena.size());
+    for (int i = 1; i <= n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), FuocoDi(finestra, catena[i % n]));
+        if (conEvidenza)
+            QVERIFY(Evidenza(finestra, catena[i % n])->isVisible());
+    }
+}
+
+void VerificaRigaDiStato(QWidget *finestra, const char *riferimento, const QString &suggerimento,
+                         std::initializer_list<const char *> lascia, std::initializer_list<const char *> svuota,
+                         std::initializer_list<std::pair<const char *, const char *>> suggerimenti)
+{
+    QLabel *panInfo = Controllo<QLabel>(finestra, "panInfo");
+    QWidget *origine = Controllo<QWidget>(finestra, riferimento);
+    for (const char *nome : lascia) {
+        Muovi(origine);
+        QCOMPARE(panInfo->text(), suggerimento);
+        Muovi(Controllo<QWidget>(finestra, nome));
+        QVERIFY2(panInfo->text() == suggerimento, nome);
+    }
+    for (const char *nome : svuota) {
+        Muovi(origine);
+        Muovi(Controllo<QWidget>(finestra, nome));
+        QVERIFY2(panInfo->text().isEmpty(), nome);
+    }
+    for (const auto &[nome, testo] : suggerimenti) {
+        Muovi(Controllo<QWidget>(finestra, nome));
+        QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
+    }
+}
