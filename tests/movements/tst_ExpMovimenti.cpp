@@ -22,10 +22,6 @@ namespace {
 using M = TSchedaMovimento;
 using C = TfrmExpMovimenti;
 
-const QString &DomandaEsporta = TestiEsporta::Domanda;
-const QString &DomandaApri = TestiEsporta::Apri;
-const QString &ErroreEsporta = TestiEsporta::Errore;
-
 // The texts that tell one twin from the other.
 struct Gemello {
     QString titolo;

@@ -27,10 +27,6 @@ namespace {
 using S = TSchedaArticolo;
 using C = TfrmExpMagazzino;
 
-const QString &DomandaEsporta = TestiEsporta::Domanda;
-const QString &DomandaApri = TestiEsporta::Apri;
-const QString &ErroreEsporta = TestiEsporta::Errore;
-
 // The record field of each exported column, in column order.
 const QList<S::Campo> CampiEsportati{
     S::Codice,   S::Tipologia, S::Marca,        S::Modello,   S::Descrizione, S::Accessori,

@@ -1,35 +1,18 @@
 #include "Archivi.h"
 
-#include "common/Archivio.h"
-
-#include <QtTest>
-
-namespace {
-
-template <typename S>
-void Aggiungi(const char *nomeFile, const QList<S> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(QString::fromLatin1(nomeFile), S().Tracciato());
-    QVERIFY(archivio);
-    for (const S &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
-
-} // namespace
-
 void ScriviArchivio(const QList<TSchedaArticolo> &schede)
 {
-    Aggiungi(FileMagazzino, schede);
+    ScriviSchede(QString::fromLatin1(FileMagazzino), schede);
 }
 
 void ScriviArchivio(const QList<TSchedaCliente> &schede)
 {
-    Aggiungi(FileClienti, schede);
+    ScriviSchede(QString::fromLatin1(FileClienti), schede);
 }
 
 void ScriviArchivio(const QList<TSchedaFornitore> &schede)
 {
-    Aggiungi(FileFornitori, schede);
+    ScriviSchede(QString::fromLatin1(FileFornitori), schede);
 }
 
 void VerificaTracciato(const TTracciato &tracciato, std::span<const CampoAtteso> attesi, int dimensione)

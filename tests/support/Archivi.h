@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Archivio.h"
 #include "common/Campi.h"
 #include "customers/SchedaCliente.h"
 #include "products/SchedaArticolo.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtTest>
 
 #include <span>
 #include <utility>
@@ -27,29 +29,33 @@ S SchedaCon(const Campi &campi)
     return scheda;
 }
 
+// A record whose every field holds the text testo(field) gives.
+template <typename S, typename Testo>
+S SchedaDiTesti(Testo testo)
+{
+    S scheda;
+    for (int i = 0; i < S::NumeroCampi; ++i)
+        scheda[i] = testo(scheda.Tracciato().Campo(i));
+    return scheda;
+}
+
 // A record whose every field holds its own name and n, the end kept where it
 // is longer than the field ("Codice7"; "a7" in two characters).
 template <typename S>
 S SchedaDiNomi(int n)
 {
-    S scheda;
-    for (int i = 0; i < S::NumeroCampi; ++i) {
-        const TCampo &campo = scheda.Tracciato().Campo(i);
-        scheda[i] = (QString::fromLatin1(campo.Nome) + QString::number(n)).right(campo.Capacita);
-    }
-    return scheda;
+    return SchedaDiTesti<S>([n](const TCampo &campo) {
+        return (QString::fromLatin1(campo.Nome) + QString::number(n)).right(campo.Capacita);
+    });
 }
 
 // The same with the name cut short so that it fits with n ("P7" in two characters).
 template <typename S>
 S SchedaDiNomiCorti(int n)
 {
-    S scheda;
-    for (int i = 0; i < S::NumeroCampi; ++i) {
-        const TCampo &campo = scheda.Tracciato().Campo(i);
-        scheda[i] = QString::fromLatin1(campo.Nome).left(campo.Capacita - 1) + QString::number(n);
-    }
-    return scheda;
+    return SchedaDiTesti<S>([n](const TCampo &campo) {
+        return QString::fromLatin1(campo.Nome).left(campo.Capacita - 1) + QString::number(n);
+    });
 }
 
 // Record n (from 1) of an archive's bytes.
@@ -59,6 +65,16 @@ S SchedaN(const QByteArray &archivio, int n)
     S scheda;
     scheda.Decodifica(archivio.constData() + (n - 1) * scheda.Tracciato().Dimensione());
     return scheda;
+}
+
+// Appends the records to the archive nomeFile of the test's data folder.
+template <typename S>
+void ScriviSchede(const QString &nomeFile, const QList<S> &schede)
+{
+    std::optional<TArchivio> archivio = ApriArchivio(nomeFile, S().Tracciato());
+    QVERIFY(archivio);
+    for (const S &scheda : schede)
+        QVERIFY(archivio->Aggiungi(scheda));
 }
 
 // Appends the records to their archive in the test's data folder.
