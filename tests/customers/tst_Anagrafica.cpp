@@ -385,14 +385,9 @@ void TestAnagrafica::catenaEImporti()
         {"txtRata", "150", "150,00"}, {"txtRata", "12,3", "12,30"}, {"txtRata", "", "0,00"},
         {"txtTotale", ",5", "0,50"},  {"txtPreavviso", "", ""},     {"txtIva", "007", "007"},
     };
-    for (const auto &caso : casi) {
-        QLineEdit *casella = Box(caso.casella);
-        casella->setFocus();
-        casella->clear();
-        QTest::keyClicks(casella, caso.digitato);
-        QTest::keyClick(casella, Qt::Key_Return);
-        QVERIFY2(casella->text() == QString::fromLatin1(caso.atteso), caso.casella);
-    }
+    for (const auto &caso : casi)
+        QVERIFY2(DigitatoEInvio(Box(caso.casella), QString::fromLatin1(caso.digitato)) == QString::fromLatin1(caso.atteso),
+                 caso.casella);
     // Saved while the instalment box still has the focus: stored as typed.
     Box("txtCognome")->setText(QStringLiteral("Rossi"));
     Box("txtNome")->setText(QStringLiteral("Mario"));
@@ -450,25 +445,11 @@ void TestAnagrafica::posta_validatori_guida()
     };
     for (const auto &caso : casi) {
         Box(caso.casella)->setText(QString::fromLatin1(caso.testo));
-        QString finestra;
-        QString valore;
-        SuFinestraModale([&](QWidget *modale) {
-            finestra = modale->objectName();
-            valore = qobject_cast<TfrmValidatore *>(modale)->Casella()->text();
-            qobject_cast<QDialog *>(modale)->reject();
-        });
-        Premi(caso.pulsante);
-        QCOMPARE(finestra, QString::fromLatin1(caso.finestra));
-        QCOMPARE(valore, QString::fromLatin1(caso.testo).trimmed());
+        const FinestraDiControllo aperta = ApriControllo([&] { Premi(caso.pulsante); });
+        QCOMPARE(aperta.nome, QString::fromLatin1(caso.finestra));
+        QCOMPARE(aperta.testo, QString::fromLatin1(caso.testo).trimmed());
     }
-
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titolo, QStringLiteral("Anagrafica Clienti."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Anagrafica Clienti."));
     QVERIFY(amb.messaggi.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 #include "Archivi.h"
 #include "Esportazioni.h"
+#include "Schede.h"
 
 #include "common/Archivio.h"
 #include "common/FoglioEsportazione.h"
@@ -170,13 +171,8 @@ void TestExpClienti::guida()
     Ambiente amb;
     TfrmExpClienti finestra;
     finestra.show();
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(&finestra, "cmdGuida"); }),
+             QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
 }
 
 QUARVEL_TEST_MAIN(TestExpClienti)

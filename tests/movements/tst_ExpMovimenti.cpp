@@ -1,6 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
 #include "Esportazioni.h"
+#include "Schede.h"
 #include "TestiEsporta.h"
 
 #include "common/Immagine.h"
@@ -378,13 +379,7 @@ void TestExpMovimenti::guida()
     Ambiente amb;
     Interrogazione interrogazione(amb, tipo, QStringLiteral("2024"));
     auto finestra = Finestra(tipo, &interrogazione);
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        static_cast<QDialog *>(guida)->accept();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(finestra.get(), "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, Testi(tipo).guida);
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(finestra.get(), "cmdGuida"); }), Testi(tipo).guida);
 }
 
 QTEST_MAIN(TestExpMovimenti)

@@ -1,6 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
 #include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Guida.h"
 #include "common/Immagine.h"
@@ -98,15 +99,7 @@ QStringList CorpoStampato(TfrmElencoRiepilogo *elenco)
 // The title of the help window a help picture opens.
 QString TitoloGuida(QWidget *finestra)
 {
-    QString titolo;
-    SuFinestraModale([&titolo](QWidget *modale) {
-        if (auto *guida = qobject_cast<TfrmGuida *>(modale))
-            titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        qobject_cast<QDialog *>(modale)->reject();
-    });
-    auto *imgGuida = Controllo<TImmagine>(finestra, "imgGuida");
-    QTest::mouseClick(imgGuida, Qt::LeftButton);
-    return titolo;
+    return ::TitoloGuida([finestra] { Clic<TImmagine>(finestra, "imgGuida"); });
 }
 
 } // namespace

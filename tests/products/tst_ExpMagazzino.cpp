@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 #include "Archivi.h"
 #include "Esportazioni.h"
+#include "Schede.h"
 #include "TestiEsporta.h"
 
 #include "app/Guida.h"
@@ -361,13 +362,8 @@ void TestExpMagazzino::rigaDiStatoEGuida()
         QCOMPARE(panInfo->text(), QString());
     }
 
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        static_cast<QDialog *>(guida)->accept();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel."));
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(&finestra, "cmdGuida"); }),
+             QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel."));
 }
 
 QTEST_MAIN(TestExpMagazzino)

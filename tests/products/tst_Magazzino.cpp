@@ -545,14 +545,8 @@ void TestMagazzino::uscitaDaiNumeri()
         {"txtPrezzo", "12,34567", "12,3457"}, {"txtPrezzo_con_Iva", ",5", "0,50"},
         {"txtPercIva", "07", "7"},          {"txtSottoscorta", "", "0"},
     };
-    for (const auto &caso : casi) {
-        QLineEdit *casella = Box(caso.casella);
-        casella->setFocus();
-        casella->clear();
-        QTest::keyClicks(casella, caso.digitato);
-        QTest::keyClick(casella, Qt::Key_Return);
-        QCOMPARE(casella->text(), QString::fromLatin1(caso.atteso));
-    }
+    for (const auto &caso : casi)
+        QCOMPARE(DigitatoEInvio(Box(caso.casella), QString::fromLatin1(caso.digitato)), QString::fromLatin1(caso.atteso));
     // A message box taking the focus is not the user leaving the box.
     QLineEdit *costo = Box("txtCosto");
     costo->setFocus();
@@ -614,13 +608,7 @@ void TestMagazzino::chiusaERiaperta()
     Ambiente amb;
     Archivio(amb, 1);
     ApriScheda();
-    QString titoloGuida;
-    SuFinestraModale([&](QWidget *guida) {
-        titoloGuida = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titoloGuida, QStringLiteral("Magazzino Prodotti."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Magazzino Prodotti."));
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
     Premi("cmdEsci");

@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 #include "Archivi.h"
 #include "Esportazioni.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "common/Archivio.h"
@@ -175,11 +176,7 @@ void TestExpFornitori::dallaScheda()
     QString guida;
     SuFinestraModale([&](QWidget *esporta) {
         classe = QString::fromLatin1(esporta->metaObject()->className());
-        SuFinestraModale([&](QWidget *finestraGuida) {
-            guida = Controllo<QLabel>(finestraGuida, "lblTitolo")->text();
-            Controllo<QPushButton>(finestraGuida, "btnChiudi")->click();
-        });
-        QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdGuida"), Qt::LeftButton);
+        guida = TitoloGuida([esporta] { Clic<TImmagine>(esporta, "cmdGuida"); });
         QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdEsci"), Qt::LeftButton);
     });
     Controllo<QPushButton>(frmFornitori, "cmdEsporta")->click();

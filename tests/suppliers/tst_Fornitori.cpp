@@ -423,13 +423,7 @@ void TestFornitori::compagni()
 {
     Ambiente amb;
     ApriScheda();
-    QString titoloGuida;
-    SuFinestraModale([&](QWidget *guida) {
-        titoloGuida = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titoloGuida, QStringLiteral("Archivio Fornitori."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Archivio Fornitori."));
 
     QString tag;
     SuFinestraModale([&](QWidget *allega) {
@@ -455,16 +449,9 @@ void TestFornitori::compagni()
     };
     for (const auto &c : controlli) {
         Box(c.casella)->setText(QString::fromLatin1(c.testo));
-        QString classe;
-        QString testo;
-        SuFinestraModale([&](QWidget *finestra) {
-            classe = QString::fromLatin1(finestra->metaObject()->className());
-            testo = static_cast<TfrmValidatore *>(finestra)->Casella()->text();
-            static_cast<QDialog *>(finestra)->reject();
-        });
-        Premi(c.pulsante);
-        QCOMPARE(classe, QString::fromLatin1(c.finestra));
-        QCOMPARE(testo, QString::fromLatin1(c.testo).trimmed());
+        const FinestraDiControllo aperta = ApriControllo([&] { Premi(c.pulsante); });
+        QCOMPARE(aperta.classe, QString::fromLatin1(c.finestra));
+        QCOMPARE(aperta.testo, QString::fromLatin1(c.testo).trimmed());
     }
     QVERIFY(amb.messaggi.isEmpty());
 }

@@ -4,15 +4,19 @@
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
+#include "app/Guida.h"
 #include "app/Password.h"
 #include "common/Campi.h"
 #include "common/Immagine.h"
+#include "validators/Validatore.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -132,4 +136,43 @@ void VerificaRigaDiStato(QWidget *finestra, const char *riferimento, const QStri
         Muovi(Controllo<QWidget>(finestra, nome));
         QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
     }
+}
+
+QString TitoloGuida(const std::function<void()> &apri)
+{
+    QString titolo;
+    SuFinestraModale([&titolo](QWidget *modale) {
+        auto *guida = qobject_cast<TfrmGuida *>(modale);
+        if (!guida) {
+            qobject_cast<QDialog *>(modale)->reject();
+            return;
+        }
+        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
+        Controllo<QPushButton>(guida, "btnChiudi")->click();
+    });
+    apri();
+    return titolo;
+}
+
+QString DigitatoEInvio(QLineEdit *casella, const QString &testo)
+{
+    casella->setFocus();
+    casella->clear();
+    QTest::keyClicks(casella, testo);
+    QTest::keyClick(casella, Qt::Key_Return);
+    return casella->text();
+}
+
+FinestraDiControllo ApriControllo(const std::function<void()> &apri)
+{
+    FinestraDiControllo aperta;
+    SuFinestraModale([&aperta](QWidget *finestra) {
+        aperta.classe = QString::fromLatin1(finestra->metaObject()->className());
+        aperta.nome = finestra->objectName();
+        if (auto *controllo = qobject_cast<TfrmValidatore *>(finestra))
+            aperta.testo = controllo->Casella()->text();
+        qobject_cast<QDialog *>(finestra)->reject();
+    });
+    apri();
+    return aperta;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtTest>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -77,3 +78,19 @@ void VerificaCatena(QWidget *finestra, std::span<const char *const> catena, bool
 void VerificaRigaDiStato(QWidget *finestra, const char *riferimento, const QString &suggerimento,
                          std::initializer_list<const char *> lascia, std::initializer_list<const char *> svuota,
                          std::initializer_list<std::pair<const char *, const char *>> suggerimenti);
+
+// The title of the help window that apri opens, closed with its "Chiudi";
+// empty when another window opens (closed as well).
+QString TitoloGuida(const std::function<void()> &apri);
+
+// Types testo into a box emptied and focused, then Return: what the box shows after.
+QString DigitatoEInvio(QLineEdit *casella, const QString &testo);
+
+// A check window a card's command opens, closed at once: its class, its
+// object name and the text the card handed it.
+struct FinestraDiControllo {
+    QString classe;
+    QString nome;
+    QString testo;
+};
+FinestraDiControllo ApriControllo(const std::function<void()> &apri);
