@@ -69,11 +69,6 @@ QLabel *Lbl(const char *nome)
     return Controllo<QLabel>(frmAnagrafica, nome);
 }
 
-QString Testo(const char *nome)
-{
-    return TestoDi(frmAnagrafica, nome);
-}
-
 // The widget that takes the focus for a field.
 QWidget *Fuoco(const char *nome)
 {
@@ -206,14 +201,7 @@ void TestAnagrafica::campiNeiControlli()
 {
     Ambiente amb;
     ApriScheda();
-    const TSchedaCliente scheda = Cliente(7);
-    Box("txtNote")->setFocus();
-    frmAnagrafica->MostraScheda(scheda, 12);
-    for (int i = 0; i < S::NumeroCampi; ++i)
-        QCOMPARE(Testo(Controlli[i]), scheda[i]);
-    QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("12"));
-    QCOMPARE(QApplication::focusWidget(), Box("txtNote"));
-    QVERIFY(frmAnagrafica->SchedaCorrente() == scheda);
+    VerificaCampiNeiControlli(frmAnagrafica, Controlli, Cliente(7), "txtNote");
 }
 
 void TestAnagrafica::controlliDelSalvataggio_data()
@@ -431,24 +419,15 @@ void TestAnagrafica::posta_validatori_guida()
     Premi("btnEmail");
     QCOMPARE(amb.aperture, (QStringList{"mailto:", "mailto:mario.rossi@esempio.it"}));
 
-    const struct {
-        const char *pulsante;
-        const char *casella;
-        const char *testo;
-        const char *finestra;
-    } casi[] = {
+    const CasoControllo casi[] = {
         {"btnCodFisc", "txtCodFisc", "RSSMRA80A01F205X", "TfrmCodFisc"},
         {"btnCodFisc", "txtCodFisc", "12345678903", "TfrmPartitaIva"},
         {"btnIva", "txtIva", "12345678903", "TfrmPartitaIva"},
         {"btnCarta", "txtCarta", " 4111111111111111 ", "TfrmCarta"},
         {"btnIban", "txtIban", "IT60X0542811101000000123456", "TfrmIban"},
     };
-    for (const auto &caso : casi) {
-        Box(caso.casella)->setText(QString::fromLatin1(caso.testo));
-        const FinestraDiControllo aperta = ApriControllo([&] { Premi(caso.pulsante); });
-        QCOMPARE(aperta.nome, QString::fromLatin1(caso.finestra));
-        QCOMPARE(aperta.testo, QString::fromLatin1(caso.testo).trimmed());
-    }
+    VerificaControlli(frmAnagrafica, casi, Premi);
+
     QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Anagrafica Clienti."));
     QVERIFY(amb.messaggi.isEmpty());
 }
@@ -644,10 +623,7 @@ void TestAnagrafica::chiusaERiaperta()
     ApriScheda();
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
-    Premi("cmdEsci");
-    QVERIFY(!frmAnagrafica->isVisible());
-    QVERIFY(frmAvvio->isVisible());
-    RiapriDalMenu(frmAnagrafica, "btnClienti");
+    EsciERientra(frmAnagrafica, "btnClienti", Premi);
     VerificaSchedaVuota();
     QCOMPARE(ByteArchivio(amb), Cliente(1).Codifica());
     QVERIFY(amb.messaggi.isEmpty());

@@ -69,11 +69,6 @@ void Premi(const char *comando)
     Clic<QPushButton>(frmMagazzino, comando);
 }
 
-QString Testo(const char *nome)
-{
-    return TestoDi(frmMagazzino, nome);
-}
-
 // A product whose every field holds its own name and n.
 TSchedaArticolo Prodotto(int n)
 {
@@ -190,14 +185,7 @@ void TestMagazzino::campiNeiControlli()
 {
     Ambiente amb;
     ApriScheda();
-    const TSchedaArticolo scheda = Prodotto(7);
-    Box("txtCosto")->setFocus();
-    frmMagazzino->MostraScheda(scheda, 12);
-    for (int i = 0; i < A::NumeroCampi; ++i)
-        QCOMPARE(Testo(Controlli[i]), scheda[i]);
-    QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("12"));
-    QCOMPARE(QApplication::focusWidget(), Box("txtCosto"));
-    QVERIFY(frmMagazzino->SchedaCorrente() == scheda);
+    VerificaCampiNeiControlli(frmMagazzino, Controlli, Prodotto(7), "txtCosto");
 }
 
 void TestMagazzino::salvaSenzaCodice()
@@ -611,10 +599,7 @@ void TestMagazzino::chiusaERiaperta()
     QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Magazzino Prodotti."));
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
-    Premi("cmdEsci");
-    QVERIFY(!frmMagazzino->isVisible());
-    QVERIFY(frmAvvio->isVisible());
-    RiapriDalMenu(frmMagazzino, "btnMagazzino");
+    EsciERientra(frmMagazzino, "btnMagazzino", Premi);
     VerificaSchedaVuota();
     QCOMPARE(ByteArchivio(amb), Prodotto(1).Codifica());
     QVERIFY(amb.messaggi.isEmpty());

@@ -192,10 +192,7 @@ void TestFornitori::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        Premi("cmdEsci");
-        QVERIFY(!frmFornitori->isVisible());
-        QVERIFY(frmAvvio->isVisible());
-        RiapriDalMenu(frmFornitori, "btnFornitori");
+        EsciERientra(frmFornitori, "btnFornitori", Premi);
     }
     VerificaSchedaVuota();
     QVERIFY(amb.messaggi.isEmpty());
@@ -435,24 +432,14 @@ void TestFornitori::compagni()
 
     // Each check button hands its box's trimmed text to its check window; a
     // fiscal code of digits goes to the VAT number check.
-    const struct {
-        const char *pulsante;
-        const char *casella;
-        const char *testo;
-        const char *finestra;
-    } controlli[] = {
+    const CasoControllo controlli[] = {
         {"btnPartitaIva", "txtPartitaIva", "01234567890", "TfrmPartitaIva"},
         {"btnCodFisc", "txtCodFisc", " RSSMRA80A01 ", "TfrmCodFisc"},
         {"btnCodFisc", "txtCodFisc", "01234567890", "TfrmPartitaIva"},
         {"btnCarta", "txtCarta", "4111111111111111", "TfrmCarta"},
         {"btnIban", "txtIban", "IT60X0542811101000000123456", "TfrmIban"},
     };
-    for (const auto &c : controlli) {
-        Box(c.casella)->setText(QString::fromLatin1(c.testo));
-        const FinestraDiControllo aperta = ApriControllo([&] { Premi(c.pulsante); });
-        QCOMPARE(aperta.classe, QString::fromLatin1(c.finestra));
-        QCOMPARE(aperta.testo, QString::fromLatin1(c.testo).trimmed());
-    }
+    VerificaControlli(frmFornitori, controlli, Premi);
     QVERIFY(amb.messaggi.isEmpty());
 }
 

@@ -20,6 +20,27 @@
 
 namespace {
 
+// A check window that apri opens, closed at once.
+struct FinestraDiControllo {
+    QString classe;
+    QString nome;
+    QString testo;
+};
+
+FinestraDiControllo ApriControllo(const std::function<void()> &apri)
+{
+    FinestraDiControllo aperta;
+    SuFinestraModale([&aperta](QWidget *finestra) {
+        aperta.classe = QString::fromLatin1(finestra->metaObject()->className());
+        aperta.nome = finestra->objectName();
+        if (auto *controllo = qobject_cast<TfrmValidatore *>(finestra))
+            aperta.testo = controllo->Casella()->text();
+        qobject_cast<QDialog *>(finestra)->reject();
+    });
+    apri();
+    return aperta;
+}
+
 QString NomeEvidenza(const char *casella)
 {
     return QStringLiteral("eff") + QString::fromLatin1(casella).mid(3);
@@ -163,16 +184,21 @@ QString DigitatoEInvio(QLineEdit *casella, const QString &testo)
     return casella->text();
 }
 
-FinestraDiControllo ApriControllo(const std::function<void()> &apri)
+void VerificaControlli(QWidget *scheda, std::span<const CasoControllo> casi, void (*premi)(const char *))
 {
-    FinestraDiControllo aperta;
-    SuFinestraModale([&aperta](QWidget *finestra) {
-        aperta.classe = QString::fromLatin1(finestra->metaObject()->className());
-        aperta.nome = finestra->objectName();
-        if (auto *controllo = qobject_cast<TfrmValidatore *>(finestra))
-            aperta.testo = controllo->Casella()->text();
-        qobject_cast<QDialog *>(finestra)->reject();
-    });
-    apri();
-    return aperta;
+    for (const CasoControllo &caso : casi) {
+        Casella(scheda, caso.casella)->setText(QString::fromLatin1(caso.testo));
+        const FinestraDiControllo aperta = ApriControllo([&caso, premi] { premi(caso.pulsante); });
+        QCOMPARE(aperta.classe, QString::fromLatin1(caso.finestra));
+        QCOMPARE(aperta.nome, QString::fromLatin1(caso.finestra));
+        QCOMPARE(aperta.testo, QString::fromLatin1(caso.testo).trimmed());
+    }
+}
+
+void EsciERientra(QWidget *finestra, const char *figura, void (*premi)(const char *))
+{
+    premi("cmdEsci");
+    QVERIFY(!finestra->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    RiapriDalMenu(finestra, figura);
 }

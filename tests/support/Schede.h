@@ -3,8 +3,11 @@
 #include "Ambiente.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QtTest>
 
@@ -15,7 +18,6 @@
 
 class QComboBox;
 class QFrame;
-class QLineEdit;
 class TTracciato;
 
 // How a test reaches a section's card window: opening it from the start
@@ -86,11 +88,34 @@ QString TitoloGuida(const std::function<void()> &apri);
 // Types testo into a box emptied and focused, then Return: what the box shows after.
 QString DigitatoEInvio(QLineEdit *casella, const QString &testo);
 
-// A check window a card's command opens, closed at once: its class, its
-// object name and the text the card handed it.
-struct FinestraDiControllo {
-    QString classe;
-    QString nome;
-    QString testo;
+// A check button of a card and what it is tried on: the box given the text
+// and the check window that must open.
+struct CasoControllo {
+    const char *pulsante;
+    const char *casella;
+    const char *testo;
+    const char *finestra;
 };
-FinestraDiControllo ApriControllo(const std::function<void()> &apri);
+
+// For each case, the text put in the box and the button pressed with premi:
+// the check window of that class and name opens with the text trimmed.
+void VerificaControlli(QWidget *scheda, std::span<const CasoControllo> casi, void (*premi)(const char *));
+
+// "Esci", pressed with premi, closes the card back to the start menu, whose
+// picture opens it again.
+void EsciERientra(QWidget *finestra, const char *figura, void (*premi)(const char *));
+
+// A record shown on the card fills its controls (in record order) and the
+// number; the focus stays on the box fuoco; the card reads back the same record.
+template <typename Finestra, typename S>
+void VerificaCampiNeiControlli(Finestra *finestra, std::span<const char *const> controlli, const S &scheda,
+                               const char *fuoco)
+{
+    Casella(finestra, fuoco)->setFocus();
+    finestra->MostraScheda(scheda, 12);
+    for (int i = 0; i < S::NumeroCampi; ++i)
+        QCOMPARE(TestoDi(finestra, controlli[i]), scheda[i]);
+    QCOMPARE(Controllo<QLabel>(finestra, "lblPosizione")->text(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), Casella(finestra, fuoco));
+    QVERIFY(finestra->SchedaCorrente() == scheda);
+}
