@@ -165,9 +165,7 @@ void TestAnagrafica::caselleComeDaTabella()
 
 void TestAnagrafica::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota();
 }
 
 void TestAnagrafica::schedaVuota()
@@ -185,10 +183,7 @@ void TestAnagrafica::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        frmAnagrafica->close();
-        frmAvvio->hide();
-        frmAnagrafica->show();
-        QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+        MostraDiNuovo(frmAnagrafica);
     }
     QCOMPARE(Box("txtDecorrenza")->text(), QStringLiteral("06/03/2024"));
     ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));

@@ -151,9 +151,7 @@ void TestMagazzino::caselleComeDaTabella()
 
 void TestMagazzino::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota();
 }
 
 void TestMagazzino::schedaVuota()
@@ -171,10 +169,7 @@ void TestMagazzino::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        frmMagazzino->close();
-        frmAvvio->hide();
-        frmMagazzino->show();
-        QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
+        MostraDiNuovo(frmMagazzino);
     }
     VerificaSchedaVuota();
     QCOMPARE(Lbl("panInfo")->text(), QStringLiteral("stato"));

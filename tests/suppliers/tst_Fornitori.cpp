@@ -175,9 +175,7 @@ void TestFornitori::controlliComeDaTabella()
 
 void TestFornitori::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown again by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota("shown again by the start menu");
 }
 
 void TestFornitori::schedaVuota()

@@ -61,6 +61,21 @@ void RiapriDalMenu(QWidget *finestra, const char *figura)
     QVERIFY(QTest::qWaitForWindowActive(finestra));
 }
 
+void MostraDiNuovo(QWidget *finestra)
+{
+    finestra->close();
+    frmAvvio->hide();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowActive(finestra));
+}
+
+void RigheSchedaVuota(const char *dalMenu)
+{
+    QTest::addColumn<bool>("daNuovo");
+    QTest::newRow(dalMenu) << false;
+    QTest::newRow("Nuovo") << true;
+}
+
 QComboBox *Tendina(QWidget *finestra, const char *nome)
 {
     return finestra->findChild<QComboBox *>(QLatin1String(nome));

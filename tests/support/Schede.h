@@ -27,6 +27,13 @@ class TTracciato;
 // The start menu on show, the password window passed.
 void ApriMenu();
 
+// The card closed, the start menu hidden, the card shown again and active.
+void MostraDiNuovo(QWidget *finestra);
+
+// The rows of a blank-card test: the card shown again from the start menu
+// (row dalMenu) or emptied by "Nuovo"; column daNuovo.
+void RigheSchedaVuota(const char *dalMenu = "shown by the start menu");
+
 // Clicks the start menu's picture and waits for the card to be active.
 void RiapriDalMenu(QWidget *finestra, const char *figura);
 
