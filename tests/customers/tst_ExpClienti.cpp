@@ -87,7 +87,7 @@ void TestExpClienti::grigliaVuota()
     TfrmExpClienti finestra;
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     QCOMPARE(grd->model()->rowCount(), 0);
     QCOMPARE(grd->model()->columnCount(), 26);
     Esporta(amb, &finestra, {true, false});
@@ -105,7 +105,7 @@ void TestExpClienti::grigliaEDocumento()
     ScriviArchivio({senzaCognome, Cliente(2), Cliente(3)});
     TfrmExpClienti finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},

@@ -107,11 +107,6 @@ void ScriviMovimenti(TipoMovimento tipo)
     QVERIFY(AggiungiMovimento(tipo, Movimento("04/01/2024", "CD-34", "120", "7,00", "")));
 }
 
-QTableView *Griglia(QWidget *finestra)
-{
-    return Controllo<QTableView>(finestra, "grdRecords");
-}
-
 QByteArray Testa(const QString &foglio)
 {
     return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""

@@ -101,7 +101,7 @@ void TestExpMagazzino::grigliaVuota()
     Ambiente amb;
     TfrmExpMagazzino finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     QCOMPARE(grd->model()->rowCount(), 0);
     QCOMPARE(grd->model()->columnCount(), 24);
     // Merely looking creates the missing archive.
@@ -121,7 +121,7 @@ void TestExpMagazzino::grigliaDallArchivio()
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio prodotti e servizi in Microsoft Excel"));
     finestra.show();
     QCOMPARE(finestra.size(), QSize(862, 560));
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},
@@ -220,7 +220,7 @@ void TestExpMagazzino::celleModificabili()
     ScriviArchivio({Scheda(1)});
     TfrmExpMagazzino finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     Esporta(amb, &finestra, {true, false});
     const QByteArray prima = LeggiFile(amb.percorso("Magazzino.xls"));
 
@@ -303,7 +303,7 @@ void TestExpMagazzino::archivioNonLeggibile()
     QVERIFY(QDir().mkdir(amb.percorso("Magazzino.qvr")));
     TfrmExpMagazzino finestra;
     finestra.show();
-    QCOMPARE(Controllo<QTableView>(&finestra, "grdRecords")->model()->rowCount(), 0);
+    QCOMPARE(Griglia(&finestra)->model()->rowCount(), 0);
     QVERIFY(amb.messaggi.isEmpty());
 
     // An archive that could not be read is not written as an empty one.
@@ -325,7 +325,7 @@ void TestExpMagazzino::aperturaDallaScheda()
         auto *esporta = qobject_cast<TfrmExpMagazzino *>(finestra);
         QVERIFY(esporta);
         QCOMPARE(esporta->parent(), &scheda);
-        QCOMPARE(Controllo<QTableView>(esporta, "grdRecords")->model()->rowCount(), 2);
+        QCOMPARE(Griglia(esporta)->model()->rowCount(), 2);
         vista = true;
         QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdEsci"), Qt::LeftButton);
     });
@@ -349,7 +349,7 @@ void TestExpMagazzino::rigaDiStatoEGuida()
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questo ambiente di lavoro."},
     };
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     for (const auto &[comando, testo] : suggerimenti) {
         muovi(Controllo<QWidget>(&finestra, comando));
         QCOMPARE(panInfo->text(), testo);

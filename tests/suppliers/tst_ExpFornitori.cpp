@@ -91,7 +91,7 @@ void TestExpFornitori::griglia()
     TfrmExpFornitori finestra;
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel"));
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},

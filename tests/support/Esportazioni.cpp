@@ -53,6 +53,11 @@ QByteArray RigaDati(const QList<QByteArray> &celle, const QList<int> &aDestra)
     return riga + "</tr>";
 }
 
+QTableView *Griglia(QWidget *finestra)
+{
+    return Controllo<QTableView>(finestra, "grdRecords");
+}
+
 void VerificaColonne(QTableView *grd, const QList<std::pair<QString, int>> &intestazioni,
                      const QList<int> &modificabili)
 {

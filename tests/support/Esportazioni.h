@@ -33,6 +33,9 @@ QByteArray RigaTitoli(const QList<std::pair<QByteArray, int>> &celle);
 // A data row, its cells on the left but for the columns of aDestra.
 QByteArray RigaDati(const QList<QByteArray> &celle, const QList<int> &aDestra = {});
 
+// The export window's grid.
+QTableView *Griglia(QWidget *finestra);
+
 // The grid's columns: header texts and widths in order, and which of them can be edited.
 void VerificaColonne(QTableView *grd, const QList<std::pair<QString, int>> &intestazioni,
                      const QList<int> &modificabili);
