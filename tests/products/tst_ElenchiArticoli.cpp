@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -320,10 +319,7 @@ void TestElenchiArticoli::stampaInPdf()
     const QString file = amb.percorso(QStringLiteral("elenco.pdf"));
     stampante.setOutputFileName(file);
     QVERIFY(finestra.frxReport().Stampa(stampante));
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    QVERIFY(testo.waitForFinished(20000));
-    const QString pagina = QString::fromUtf8(testo.readAllStandardOutput()).simplified();
+    const QString pagina = TestoPdf(file).simplified();
 
     const qsizetype titolo = pagina.indexOf(QStringLiteral("Riepilogo articoli in magazzino"));
     QVERIFY2(titolo >= 0, qPrintable(pagina));

@@ -30,10 +30,6 @@ void ApriMenu();
 // The card closed, the start menu hidden, the card shown again and active.
 void MostraDiNuovo(QWidget *finestra);
 
-// The rows of a blank-card test: the card shown again from the start menu
-// (row dalMenu) or emptied by "Nuovo"; column daNuovo.
-void RigheSchedaVuota(const char *dalMenu = "shown by the start menu");
-
 // Clicks the start menu's picture and waits for the card to be active.
 void RiapriDalMenu(QWidget *finestra, const char *figura);
 
@@ -63,6 +59,10 @@ QWidget *FuocoDi(QWidget *finestra, const char *nome);
 QString TestoDi(QWidget *finestra, const char *nome);
 // The highlight frame of a box ("eff" and the name after its prefix).
 QFrame *Evidenza(QWidget *finestra, const char *casella);
+
+// The rows of a blank-card test: the card shown again from the start menu
+// (row dalMenu) or emptied by "Nuovo"; column daNuovo.
+void RigheSchedaVuota(const char *dalMenu = "shown by the start menu");
 
 // A blank card: every control's text empty or as attesi says, no combo box
 // on an item, no number, the focus on the first control and its highlight
