@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -80,9 +81,7 @@ void TestAvvio::sezioneSiChiudeComeConEsci()
 {
     QFETCH(bool, conEsci);
     Ambiente amb;
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
+    ApriMenu();
 
     for (int volta = 0; volta < 2; ++volta) {
         QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnMagazzino"), Qt::LeftButton);
@@ -101,9 +100,7 @@ void TestAvvio::sezioneSiChiudeComeConEsci()
 void TestAvvio::uscite()
 {
     Ambiente amb;
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
+    ApriMenu();
     QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "imgEsci"), Qt::LeftButton);
     QCOMPARE(amb.terminazioni, 1);
     frmAvvio->close();

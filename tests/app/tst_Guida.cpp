@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -102,9 +103,7 @@ void TestGuida::sguardoDalleSezioni()
 void TestGuida::finestraDalMenu()
 {
     Ambiente amb;
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
+    ApriMenu();
     bool visto = false;
     SuFinestraModale([&](QWidget *modale) {
         visto = true;

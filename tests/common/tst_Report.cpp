@@ -27,7 +27,7 @@ QString Compatta(QString testo)
     return testo.replace(blanchi, QStringLiteral(" "));
 }
 
-QString TestoPdf(const QString &file, int pagina = 0)
+QString TestoCompatto(const QString &file, int pagina = 0)
 {
     QStringList argomenti = {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout")};
     if (pagina > 0)
@@ -139,7 +139,7 @@ void TestReport::schedaInPdf()
     scheda.Compila(QStringLiteral("SCHEDA ARTICOLO"), VociProva());
     QVERIFY(scheda.EsportaPDF(file));
 
-    const QString testo = TestoPdf(file);
+    const QString testo = TestoCompatto(file);
     QVERIFY2(testo.contains(QStringLiteral("SCHEDA ARTICOLO")), qPrintable(testo));
     QVERIFY(!testo.contains(QStringLiteral("SCHEDA FORNITORE")));
     for (const TVoceScheda &voce : VociProva()) {
@@ -206,7 +206,7 @@ void TestReport::informazioniPdf()
     EsportaSchedaPDF(titolo, VociProva(), nomeFile);
     QCOMPARE(amb.messaggi.size(), 2);
     QCOMPARE(amb.messaggi[1].tipo, Messaggi::Tipo::Domanda);
-    QVERIFY(TestoPdf(file).contains(titolo));
+    QVERIFY(TestoCompatto(file).contains(titolo));
     // The document information of the card report, in the information dictionary.
     const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
     for (const char *voce : {"Title:\\s+Scheda informativa\n", "Subject:\\s+Scheda informativa\n",
@@ -262,11 +262,11 @@ void TestReport::elencoSuPiuPagine()
 
     const QString piede = QStringLiteral("Stampa eseguita in data 31/12/2024");
     const QString titolo = QStringLiteral("Riepilogo articoli in magazzino");
-    const QString tutto = TestoPdf(file);
+    const QString tutto = TestoCompatto(file);
     QCOMPARE(tutto.count(titolo), 1);
     QCOMPARE(tutto.count(piede), 1);
-    QVERIFY(TestoPdf(file, 1).contains(titolo));
-    QVERIFY(TestoPdf(file, pagine).contains(piede));
+    QVERIFY(TestoCompatto(file, 1).contains(titolo));
+    QVERIFY(TestoCompatto(file, pagine).contains(piede));
     // Every line once, in order, the footer after the last one.
     qsizetype dove = 0;
     for (const QString &riga : cercate) {
@@ -278,7 +278,7 @@ void TestReport::elencoSuPiuPagine()
     QVERIFY(tutto.indexOf(piede) > dove);
     // Pages break between whole lines.
     for (int p = 0; p < ultimaPerPagina.size(); ++p) {
-        const QString pagina = TestoPdf(file, p + 1);
+        const QString pagina = TestoCompatto(file, p + 1);
         QVERIFY2(pagina.contains(cercate[ultimaPerPagina[p] - 1]), qPrintable(QString::number(p + 1)));
         QVERIFY(!pagina.contains(cercate[ultimaPerPagina[p]]));
     }
@@ -300,7 +300,7 @@ void TestReport::intervalloDiPagine()
     stampante.setFromTo(2, 3);
     QVERIFY(report.Stampa(stampante));
     QCOMPARE(PaginePdf(file), 2);
-    const QString testo = TestoPdf(file);
+    const QString testo = TestoCompatto(file);
     QVERIFY(testo.startsWith(QStringLiteral("Riga 54\n")));
     QVERIFY(testo.contains(QStringLiteral("Riga 165\n")));
     QVERIFY(!testo.contains(QStringLiteral("Riga 166\n")));

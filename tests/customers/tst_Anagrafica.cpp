@@ -1,6 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
-#include "ArchivioClienti.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -54,15 +55,13 @@ const char *const Controlli[] = {
 
 QComboBox *Combo(const char *nome)
 {
-    return frmAnagrafica->findChild<QComboBox *>(QLatin1String(nome));
+    return Tendina(frmAnagrafica, nome);
 }
 
 // The edit box of a field: a combo box's own box for the provinces.
 QLineEdit *Box(const char *nome)
 {
-    if (QComboBox *combo = Combo(nome))
-        return combo->lineEdit();
-    return Controllo<QLineEdit>(frmAnagrafica, nome);
+    return Casella(frmAnagrafica, nome);
 }
 
 QLabel *Lbl(const char *nome)
@@ -70,80 +69,50 @@ QLabel *Lbl(const char *nome)
     return Controllo<QLabel>(frmAnagrafica, nome);
 }
 
-QString Testo(const char *nome)
-{
-    return QByteArray(nome).startsWith("lbl") ? Lbl(nome)->text() : Box(nome)->text();
-}
-
 // The widget that takes the focus for a field.
 QWidget *Fuoco(const char *nome)
 {
-    if (QComboBox *combo = Combo(nome))
-        return combo;
-    return Box(nome);
+    return FuocoDi(frmAnagrafica, nome);
 }
 
 void Premi(const char *comando)
 {
-    QTest::mouseClick(Controllo<QAbstractButton>(frmAnagrafica, comando), Qt::LeftButton);
+    Clic(frmAnagrafica, comando);
 }
 
 // A customer whose every field holds its name and n, cut to the capacity,
 // with a plan that saves and is not due in 2024.
 TSchedaCliente Cliente(int n)
 {
-    TSchedaCliente scheda;
-    for (int i = 0; i < S::NumeroCampi; ++i)
-        scheda[i] = (QString::fromLatin1(TracciatoCliente.Campo(i).Nome) + QString::number(n))
-                        .right(TracciatoCliente.Campo(i).Capacita);
+    TSchedaCliente scheda = SchedaDiNomi<TSchedaCliente>(n);
     scheda[S::Decorrenza] = QStringLiteral("01/01/2024");
     scheda[S::Scadenza] = QStringLiteral("%1/01/2025").arg(n, 2, 10, QLatin1Char('0'));
     scheda[S::Preavviso] = QString::number(n);
     return scheda;
 }
 
-
 QByteArray ByteArchivio(const Ambiente &amb)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileClienti)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LeggiFile(amb.percorso(QString::fromLatin1(FileClienti)));
 }
 
 TSchedaCliente Record(const QByteArray &archivio, int n)
 {
-    TSchedaCliente scheda;
-    scheda.Decodifica(archivio.constData() + (n - 1) * TracciatoCliente.Dimensione());
-    return scheda;
+    return SchedaN<TSchedaCliente>(archivio, n);
 }
 
 // The card shown by the start menu, on 5 March 2024.
 void ApriScheda()
 {
     ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnClienti"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+    ApriDalMenu(frmAnagrafica, "btnClienti");
 }
 
 void VerificaSchedaVuota()
 {
-    for (const char *nome : Controlli) {
-        QString atteso;
-        if (QByteArray(nome) == "txtDecorrenza" || QByteArray(nome) == "txtScadenza")
-            atteso = Oggi;
-        else if (QByteArray(nome) == "txtPreavviso")
-            atteso = QStringLiteral("0");
-        else if (QByteArray(nome) == "txtTotale" || QByteArray(nome) == "txtRata")
-            atteso = QStringLiteral("0,00");
-        QVERIFY2(Testo(nome) == atteso, nome);
-    }
-    QCOMPARE(Combo("txtProvNasc")->currentIndex(), -1);
-    QCOMPARE(Combo("txtProvRes")->currentIndex(), -1);
-    QCOMPARE(Lbl("lblPosizione")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Box("txtCognome"));
-    QVERIFY(Controllo<QFrame>(frmAnagrafica, "effCognome")->isVisible());
+    VerificaVuota(frmAnagrafica, Controlli,
+                  {{"txtDecorrenza", Oggi}, {"txtScadenza", Oggi}, {"txtPreavviso", "0"}, {"txtTotale", "0,00"},
+                   {"txtRata", "0,00"}});
 }
 
 } // namespace
@@ -179,15 +148,8 @@ void TestAnagrafica::caselleComeDaTabella()
     Ambiente amb;
     ApriScheda();
     QCOMPARE(frmAnagrafica->windowTitle(), QStringLiteral(" Quarvel 2.0 - Anagrafica Clienti"));
-    for (int i = 0; i < S::NumeroCampi; ++i) {
-        if (QByteArray(Controlli[i]).startsWith("lbl")) {
-            QVERIFY(!Lbl(Controlli[i])->isVisible());
-            continue;
-        }
-        QCOMPARE(Box(Controlli[i])->maxLength(), TracciatoCliente.Campo(i).Capacita);
-        const QString eff = QStringLiteral("eff") + QString::fromLatin1(Controlli[i]).mid(3);
-        QVERIFY2(frmAnagrafica->findChild<QFrame *>(eff), qPrintable(eff));
-    }
+    VerificaCapacita(frmAnagrafica, Controlli, TracciatoCliente);
+    VerificaEvidenze(frmAnagrafica, std::span(Controlli).first(45));
     for (const char *provincia : {"txtProvNasc", "txtProvRes"}) {
         QComboBox *combo = Combo(provincia);
         QVERIFY(combo->isEditable());
@@ -203,9 +165,7 @@ void TestAnagrafica::caselleComeDaTabella()
 
 void TestAnagrafica::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota();
 }
 
 void TestAnagrafica::schedaVuota()
@@ -223,10 +183,7 @@ void TestAnagrafica::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        frmAnagrafica->close();
-        frmAvvio->hide();
-        frmAnagrafica->show();
-        QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+        MostraDiNuovo(frmAnagrafica);
     }
     QCOMPARE(Box("txtDecorrenza")->text(), QStringLiteral("06/03/2024"));
     ImpostaAdesso(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
@@ -239,14 +196,7 @@ void TestAnagrafica::campiNeiControlli()
 {
     Ambiente amb;
     ApriScheda();
-    const TSchedaCliente scheda = Cliente(7);
-    Box("txtNote")->setFocus();
-    frmAnagrafica->MostraScheda(scheda, 12);
-    for (int i = 0; i < S::NumeroCampi; ++i)
-        QCOMPARE(Testo(Controlli[i]), scheda[i]);
-    QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("12"));
-    QCOMPARE(QApplication::focusWidget(), Box("txtNote"));
-    QVERIFY(frmAnagrafica->SchedaCorrente() == scheda);
+    VerificaCampiNeiControlli(frmAnagrafica, Controlli, Cliente(7), "txtNote");
 }
 
 void TestAnagrafica::controlliDelSalvataggio_data()
@@ -409,10 +359,7 @@ void TestAnagrafica::catenaEImporti()
     Ambiente amb;
     ApriScheda();
     // Return moves along the record order, the provinces included, and wraps.
-    for (int i = 1; i <= 45; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Fuoco(Controlli[i % 45]));
-    }
+    VerificaCatena(frmAnagrafica, std::span(Controlli).first(45));
     const struct {
         const char *casella;
         const char *digitato;
@@ -421,14 +368,9 @@ void TestAnagrafica::catenaEImporti()
         {"txtRata", "150", "150,00"}, {"txtRata", "12,3", "12,30"}, {"txtRata", "", "0,00"},
         {"txtTotale", ",5", "0,50"},  {"txtPreavviso", "", ""},     {"txtIva", "007", "007"},
     };
-    for (const auto &caso : casi) {
-        QLineEdit *casella = Box(caso.casella);
-        casella->setFocus();
-        casella->clear();
-        QTest::keyClicks(casella, caso.digitato);
-        QTest::keyClick(casella, Qt::Key_Return);
-        QVERIFY2(casella->text() == QString::fromLatin1(caso.atteso), caso.casella);
-    }
+    for (const auto &caso : casi)
+        QVERIFY2(DigitatoEInvio(Box(caso.casella), QString::fromLatin1(caso.digitato)) == QString::fromLatin1(caso.atteso),
+                 caso.casella);
     // Saved while the instalment box still has the focus: stored as typed.
     Box("txtCognome")->setText(QStringLiteral("Rossi"));
     Box("txtNome")->setText(QStringLiteral("Mario"));
@@ -472,39 +414,16 @@ void TestAnagrafica::posta_validatori_guida()
     Premi("btnEmail");
     QCOMPARE(amb.aperture, (QStringList{"mailto:", "mailto:mario.rossi@esempio.it"}));
 
-    const struct {
-        const char *pulsante;
-        const char *casella;
-        const char *testo;
-        const char *finestra;
-    } casi[] = {
+    const CasoControllo casi[] = {
         {"btnCodFisc", "txtCodFisc", "RSSMRA80A01F205X", "TfrmCodFisc"},
         {"btnCodFisc", "txtCodFisc", "12345678903", "TfrmPartitaIva"},
         {"btnIva", "txtIva", "12345678903", "TfrmPartitaIva"},
         {"btnCarta", "txtCarta", " 4111111111111111 ", "TfrmCarta"},
         {"btnIban", "txtIban", "IT60X0542811101000000123456", "TfrmIban"},
     };
-    for (const auto &caso : casi) {
-        Box(caso.casella)->setText(QString::fromLatin1(caso.testo));
-        QString finestra;
-        QString valore;
-        SuFinestraModale([&](QWidget *modale) {
-            finestra = modale->objectName();
-            valore = qobject_cast<TfrmValidatore *>(modale)->Casella()->text();
-            qobject_cast<QDialog *>(modale)->reject();
-        });
-        Premi(caso.pulsante);
-        QCOMPARE(finestra, QString::fromLatin1(caso.finestra));
-        QCOMPARE(valore, QString::fromLatin1(caso.testo).trimmed());
-    }
+    VerificaControlli(frmAnagrafica, casi, Premi);
 
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titolo, QStringLiteral("Anagrafica Clienti."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Anagrafica Clienti."));
     QVERIFY(amb.messaggi.isEmpty());
 }
 
@@ -512,31 +431,17 @@ void TestAnagrafica::rigaDiStato()
 {
     Ambiente amb;
     ApriScheda();
-    QLabel *panInfo = Lbl("panInfo");
-    const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
-    const auto su = [](const char *nome) { return Controllo<QWidget>(frmAnagrafica, nome); };
-    for (const char *nome : {"txtCognome", "txtProvNasc", "imgCliente", "imgRate", "panInfo"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text() == salva, nome);
-    }
-    for (const char *nome : {"shpSfondo", "panScheda", "panArchivio", "panNavigazione", "lblPosizione",
-                             "panAnagrafica", "panCommerciale", "titScadenza", "shpSepara03"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text().isEmpty(), nome);
-    }
-    const std::pair<const char *, const char *> suggerimenti[] = {
-        {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
-        {"cmdScaduti", "Visualizza il riepilogo delle rate in scadenza o scadute."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
-    };
-    for (const auto &[nome, testo] : suggerimenti) {
-        Muovi(su(nome));
-        QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
-    }
+    VerificaRigaDiStato(frmAnagrafica, "cmdSalva", QStringLiteral("Salva la scheda corrente in archivio."),
+                        {"txtCognome", "txtProvNasc", "imgCliente", "imgRate", "panInfo"},
+                        {"shpSfondo", "panScheda", "panArchivio", "panNavigazione", "lblPosizione", "panAnagrafica",
+                         "panCommerciale", "titScadenza", "shpSepara03"},
+                        {
+                            {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
+                            {"cmdScaduti", "Visualizza il riepilogo delle rate in scadenza o scadute."},
+                            {"cmdGuida", "Visualizza la guida in linea."},
+                            {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+                            {"btnIban", "Controlla l'IBAN."},
+                        });
 }
 
 void TestAnagrafica::stampa()
@@ -679,17 +584,11 @@ void TestAnagrafica::ricaricaDaRicercaEScadenze()
     dovuto[S::Preavviso] = QStringLiteral("1");
     ScriviArchivio({Cliente(1), dovuto});
     ApriScheda();
-    const auto doppioClic = [](QWidget *elenco, int riga) {
-        auto *lista = Controllo<QListView>(elenco, "lstRecords");
-        const QPoint punto = lista->visualRect(lista->model()->index(riga, 0)).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    };
     SuFinestraModale([&](QWidget *cerca) {
         QCOMPARE(Controllo<QLabel>(cerca, "lblMemory")->text(), QStringLiteral("clienti"));
         Controllo<QLineEdit>(cerca, "txtCognome")->setText(QStringLiteral("cognome1"));
         Controllo<QPushButton>(cerca, "btnCerca")->click();
-        doppioClic(cerca, 0);
+        DoppioClic(cerca, 0);
     });
     Premi("cmdTrova");
     QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("1"));
@@ -697,7 +596,7 @@ void TestAnagrafica::ricaricaDaRicercaEScadenze()
 
     SuFinestraModale([&](QWidget *scadenze) {
         QCOMPARE(Controllo<QListView>(scadenze, "lstRecords")->model()->rowCount(), 1);
-        doppioClic(scadenze, 0);
+        DoppioClic(scadenze, 0);
     });
     Premi("cmdScaduti");
     QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("2"));
@@ -719,11 +618,7 @@ void TestAnagrafica::chiusaERiaperta()
     ApriScheda();
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
-    Premi("cmdEsci");
-    QVERIFY(!frmAnagrafica->isVisible());
-    QVERIFY(frmAvvio->isVisible());
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnClienti"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+    EsciERientra(frmAnagrafica, "btnClienti", Premi);
     VerificaSchedaVuota();
     QCOMPARE(ByteArchivio(amb), Cliente(1).Codifica());
     QVERIFY(amb.messaggi.isEmpty());

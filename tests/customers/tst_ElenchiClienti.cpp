@@ -1,6 +1,6 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
-#include "ArchivioClienti.h"
+#include "Archivi.h"
 
 #include "app/Applicazione.h"
 #include "common/Formati.h"
@@ -19,33 +19,16 @@
 namespace {
 
 using S = TSchedaCliente;
-using Campi = QList<std::pair<int, QString>>;
 
 TSchedaCliente Cliente(const Campi &campi)
 {
-    TSchedaCliente scheda;
-    for (const auto &[campo, testo] : campi)
-        scheda[campo] = testo;
-    return scheda;
+    return SchedaCon<TSchedaCliente>(campi);
 }
-
 
 // The names at the start of the lines.
 QStringList Nomi(const QStringList &righe, int larghezza)
 {
-    QStringList nomi;
-    for (const QString &riga : righe)
-        nomi << Trim(riga.left(larghezza));
-    return nomi;
-}
-
-void DoppioClic(QWidget *finestra, int riga)
-{
-    auto *lista = Controllo<QListView>(finestra, "lstRecords");
-    const QPoint punto = riga >= 0 ? lista->visualRect(lista->model()->index(riga, 0)).center()
-                                   : QPoint(20, lista->viewport()->height() - 5);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    return InizioRighe(righe, larghezza);
 }
 
 const QDate Oggi(2024, 3, 5);

@@ -1,6 +1,8 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
-#include "ArchivioClienti.h"
+#include "Archivi.h"
+#include "Esportazioni.h"
+#include "Schede.h"
 
 #include "common/Archivio.h"
 #include "common/FoglioEsportazione.h"
@@ -31,53 +33,40 @@ const QList<S::Campo> CampiEsportati{
 // Every field filled with its name and n ("Zona2"), cut to the capacity.
 TSchedaCliente Cliente(int n)
 {
-    TSchedaCliente scheda;
-    for (int campo = 0; campo < S::NumeroCampi; ++campo)
-        scheda[campo] = (QString::fromLatin1(CampiCliente[campo].Nome) + QString::number(n))
-                            .right(CampiCliente[campo].Capacita);
-    return scheda;
+    return SchedaDiNomi<TSchedaCliente>(n);
 }
 
-
-QByteArray Intestazione(const char *testo, int larghezza)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">"
-        + testo + "</td>";
-}
-
-const QByteArray RigaIntestazione =
-    "<tr>" + Intestazione("Cognome e nome Cliente", 250) + Intestazione("Codice fiscale", 200)
-    + Intestazione("Data di nascita", 200) + Intestazione("Comune di nascita", 250)
-    + Intestazione("Partita IVA", 200) + Intestazione("Indirizzo di residenza", 250)
-    + Intestazione("Citt\xE0 di residenza", 250) + Intestazione("Recapito preferenziale", 250)
-    + Intestazione("Tel. casa", 200) + Intestazione("Tel. cellulare", 200) + Intestazione("E-mail", 250)
-    + Intestazione("Professione", 250) + Intestazione("IBAN", 300) + Intestazione("Intestatario C/C", 250)
-    + Intestazione("Modalit\xE0 di pagamento", 250) + Intestazione("Prodotti e servizi di interesse", 300)
-    + Intestazione("Tipo documento", 250) + Intestazione("Numero documento", 250)
-    + Intestazione("Ente di rilascio", 250) + Intestazione("Data di rilascio", 200)
-    + Intestazione("Data di scadenza", 200) + Intestazione("Codice Cliente", 250) + Intestazione("Categoria", 250)
-    + Intestazione("Zona di appartenenza", 250) + Intestazione("Note", 300) + "</tr>";
+const QByteArray RigaIntestazione = RigaTitoli({
+    {"Cognome e nome Cliente", 250},
+    {"Codice fiscale", 200},
+    {"Data di nascita", 200},
+    {"Comune di nascita", 250},
+    {"Partita IVA", 200},
+    {"Indirizzo di residenza", 250},
+    {"Citt\xE0 di residenza", 250},
+    {"Recapito preferenziale", 250},
+    {"Tel. casa", 200},
+    {"Tel. cellulare", 200},
+    {"E-mail", 250},
+    {"Professione", 250},
+    {"IBAN", 300},
+    {"Intestatario C/C", 250},
+    {"Modalit\xE0 di pagamento", 250},
+    {"Prodotti e servizi di interesse", 300},
+    {"Tipo documento", 250},
+    {"Numero documento", 250},
+    {"Ente di rilascio", 250},
+    {"Data di rilascio", 200},
+    {"Data di scadenza", 200},
+    {"Codice Cliente", 250},
+    {"Categoria", 250},
+    {"Zona di appartenenza", 250},
+    {"Note", 300},
+});
 
 QByteArray Testa()
 {
-    const QByteArray vuoto = FoglioEsportazione(QStringLiteral("Riepilogo Clienti"), {}, {});
-    return vuoto.left(vuoto.indexOf("<tr>"));
-}
-
-// A data row of cells that hold no number or date: each one marked as text.
-QByteArray RigaDati(const QList<QByteArray> &celle)
-{
-    QByteArray riga = "<tr>";
-    for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
-    return riga + "</tr>";
-}
-
-void Esporta(Ambiente &amb, TfrmExpClienti &finestra, QList<bool> risposte)
-{
-    amb.messaggi.clear();
-    amb.risposte = std::move(risposte);
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdEsporta"), Qt::LeftButton);
+    return TestaFoglio(QStringLiteral("Riepilogo Clienti"));
 }
 
 } // namespace
@@ -98,12 +87,12 @@ void TestExpClienti::grigliaVuota()
     TfrmExpClienti finestra;
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     QCOMPARE(grd->model()->rowCount(), 0);
     QCOMPARE(grd->model()->columnCount(), 26);
-    Esporta(amb, finestra, {true, false});
+    Esporta(amb, &finestra, {true, false});
     QCOMPARE(amb.messaggi.size(), 2);
-    QCOMPARE(LeggiFile(amb.percorso("Clienti.xls")), Testa() + RigaIntestazione + "</table></body></html>");
+    QCOMPARE(LeggiFile(amb.percorso("Clienti.xls")), Testa() + RigaIntestazione + CodaFoglio);
     QVERIFY(Testa().contains("<x:Name>Riepilogo Clienti</x:Name>"));
 }
 
@@ -116,7 +105,7 @@ void TestExpClienti::grigliaEDocumento()
     ScriviArchivio({senzaCognome, Cliente(2), Cliente(3)});
     TfrmExpClienti finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},
@@ -149,13 +138,7 @@ void TestExpClienti::grigliaEDocumento()
     const QList<int> modificabili{C::colIva,    C::colComuneRes, C::colTelCasa,  C::colIban,
                                   C::colTipoDoc, C::colNumDoc,    C::colEnteRil,  C::colDataRil,
                                   C::colCodice,  C::colNote};
-    QCOMPARE(grd->model()->columnCount(), intestazioni.size());
-    for (int c = 0; c < intestazioni.size(); ++c) {
-        QCOMPARE(grd->model()->headerData(c, Qt::Horizontal).toString(), intestazioni[c].first);
-        QCOMPARE(grd->horizontalHeader()->sectionSize(c), intestazioni[c].second);
-        const bool modificabile = grd->model()->flags(grd->model()->index(0, c)) & Qt::ItemIsEditable;
-        QCOMPARE(modificabile, modificabili.contains(c));
-    }
+    VerificaColonne(grd, intestazioni, modificabili);
 
     QCOMPARE(grd->model()->rowCount(), 3);
     QCOMPARE(Cella(grd, 0, C::colDipendente), QStringLiteral(" Nome1"));
@@ -172,12 +155,12 @@ void TestExpClienti::grigliaEDocumento()
     }
     righe[0].last() = "A &amp; B &lt;c&gt; pi\xF9";
 
-    Esporta(amb, finestra, {true, true});
+    Esporta(amb, &finestra, {true, true});
     const QString percorso = amb.percorso("Clienti.xls");
     QCOMPARE(amb.aperture, QStringList{percorso});
     const QByteArray documento = LeggiFile(percorso);
     QCOMPARE(documento, Testa() + RigaIntestazione + RigaDati(righe[0]) + RigaDati(righe[1]) + RigaDati(righe[2])
-                            + "</table></body></html>");
+                            + CodaFoglio);
     // The instalment plan stays out of the file.
     QVERIFY(!documento.contains("Rata1"));
     QVERIFY(!documento.contains("Scadenza1"));
@@ -188,13 +171,8 @@ void TestExpClienti::guida()
     Ambiente amb;
     TfrmExpClienti finestra;
     finestra.show();
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(&finestra, "cmdGuida"); }),
+             QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
 }
 
 QUARVEL_TEST_MAIN(TestExpClienti)

@@ -1,3 +1,5 @@
+#include "Archivi.h"
+
 #include "customers/SchedaCliente.h"
 #include "customers/StampaCliente.h"
 
@@ -18,12 +20,7 @@ private slots:
 
 void TestSchedaCliente::campi()
 {
-    struct Atteso {
-        const char *nome;
-        int capacita;
-        int offset;
-    };
-    const Atteso attesi[] = {
+    const CampoAtteso attesi[] = {
         {"Cognome", 50, 0},        {"Nome", 50, 51},           {"CodFisc", 16, 102},
         {"Sesso", 1, 119},         {"DataNasc", 10, 121},      {"ComuneNasc", 50, 132},
         {"ProvNasc", 2, 183},      {"PartitaIva", 11, 186},    {"Indirizzo", 50, 198},
@@ -42,14 +39,7 @@ void TestSchedaCliente::campi()
         {"File01", 250, 2537},     {"File02", 250, 2788},      {"File03", 250, 3039},
         {"Desc01", 250, 3290},     {"Desc02", 250, 3541},      {"Desc03", 250, 3792},
     };
-    QCOMPARE(TracciatoCliente.NumeroCampi(), 51);
-    QCOMPARE(TracciatoCliente.Dimensione(), 4043);
-    for (int i = 0; i < 51; ++i) {
-        const TCampo &campo = TracciatoCliente.Campo(i);
-        QCOMPARE(campo.Nome, attesi[i].nome);
-        QCOMPARE(campo.Capacita, attesi[i].capacita);
-        QCOMPARE(campo.Offset, attesi[i].offset);
-    }
+    VerificaTracciato(TracciatoCliente, attesi, 4043);
     // Record 2 starts at 4043; its next due date's length byte at 6447.
     QCOMPARE(TracciatoCliente.Dimensione() + TracciatoCliente.Campo(S::Scadenza).Offset, 6447);
 }

@@ -1,5 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Esportazioni.h"
+#include "Schede.h"
 #include "TestiEsporta.h"
 
 #include "common/Formati.h"
@@ -15,21 +17,12 @@
 
 #include <memory>
 
-static bool operator==(const MessaggioRegistrato &a, const MessaggioRegistrato &b)
-{
-    return a.tipo == b.tipo && a.testo == b.testo;
-}
-
 Q_DECLARE_METATYPE(TipoMovimento)
 
 namespace {
 
 using M = TSchedaMovimento;
 using C = TfrmExpMovimenti;
-
-const QString &DomandaEsporta = TestiEsporta::Domanda;
-const QString &DomandaApri = TestiEsporta::Apri;
-const QString &ErroreEsporta = TestiEsporta::Errore;
 
 // The texts that tell one twin from the other.
 struct Gemello {
@@ -115,11 +108,6 @@ void ScriviMovimenti(TipoMovimento tipo)
     QVERIFY(AggiungiMovimento(tipo, Movimento("04/01/2024", "CD-34", "120", "7,00", "")));
 }
 
-QTableView *Griglia(QWidget *finestra)
-{
-    return Controllo<QTableView>(finestra, "grdRecords");
-}
-
 QByteArray Testa(const QString &foglio)
 {
     return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
@@ -137,59 +125,30 @@ QByteArray Testa(const QString &foglio)
 
 QByteArray Intestazione(const Gemello &g)
 {
-    QByteArray riga = "<tr>";
-    const QList<std::pair<QByteArray, int>> celle{
+    return RigaTitoli({
         {g.data, 180},       {g.ora, 180},     {"Codice articolo", 200},
         {"Tipologia", 250},  {"Marca", 250},   {"Modello", 250},
         {g.pezzi, 180},      {g.importo, 180}, {"Note", 300},
-    };
-    for (const auto &[testo, larghezza] : celle)
-        riga += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza)
-            + ">" + testo + "</td>";
-    return riga + "</tr>";
+    });
 }
 
-const QByteArray Coda = "</table></body></html>";
+const QByteArray &Coda = CodaFoglio;
 
 // A data row: seven cells on the left, pieces and amount on the right; the
-// cells of the text columns marked as text (the date, the pieces and the
-// amount here hold a date and numbers).
-QByteArray RigaDati(const QList<QByteArray> &celle)
+// date, the pieces and the amount hold a date and numbers, the rest is text.
+QByteArray RigaMovimento(const QList<QByteArray> &celle)
 {
-    QByteArray riga = "<tr>";
-    for (int i = 0; i < celle.size(); ++i) {
-        const bool numero = i == 6 || i == 7;
-        riga += QByteArray(numero ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"")
-            + (numero || i == 0 ? ">" : " sdnum=\"1040;0;@\">") + celle[i] + "</td>";
-    }
-    return riga + "</tr>";
+    return RigaDati(celle, {6, 7}, {0, 6, 7});
 }
 
 QByteArray DocumentoDueMovimenti(const Gemello &g)
 {
     return Testa(g.foglio) + Intestazione(g)
-        + RigaDati({"03/01/2024", "10:15:00", "AB-12", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;", "5",
+        + RigaMovimento({"03/01/2024", "10:15:00", "AB-12", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;", "5",
                     "12,50", "Prima nota"})
-        + RigaDati({"04/01/2024", "10:15:00", "CD-34", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;", "120",
+        + RigaMovimento({"04/01/2024", "10:15:00", "CD-34", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;", "120",
                     "7,00", ""})
         + Coda;
-}
-
-QList<MessaggioRegistrato> Domande(const QStringList &testi)
-{
-    QList<MessaggioRegistrato> attesi;
-    for (const QString &testo : testi)
-        attesi.append({Messaggi::Tipo::Domanda, testo});
-    return attesi;
-}
-
-// Runs the export with the answers given to its questions.
-void Esporta(Ambiente &amb, QWidget *finestra, QList<bool> risposte)
-{
-    amb.messaggi.clear();
-    amb.aperture.clear();
-    amb.risposte = std::move(risposte);
-    QTest::mouseClick(Controllo<TImmagine>(finestra, "cmdEsporta"), Qt::LeftButton);
 }
 
 } // namespace
@@ -249,26 +208,20 @@ void TestExpMovimenti::grigliaEDocumento()
     auto finestra = Finestra(tipo, &interrogazione);
     auto *grd = Griglia(finestra.get());
 
-    const QList<std::tuple<QString, int, bool>> colonne{
-        {"N.", 60, false},
-        {g.data, 120, false},
-        {g.ora, 120, true},
-        {"Codice articolo", 180, true},
-        {"Tipologia", 250, false},
-        {"Marca", 250, false},
-        {"Modello", 250, true},
-        {g.pezzi, 120, false},
-        {g.importo, 150, false},
-        {"Note", 300, true},
+    const QList<std::pair<QString, int>> colonne{
+        {"N.", 60},
+        {g.data, 120},
+        {g.ora, 120},
+        {"Codice articolo", 180},
+        {"Tipologia", 250},
+        {"Marca", 250},
+        {"Modello", 250},
+        {g.pezzi, 120},
+        {g.importo, 150},
+        {"Note", 300},
     };
     QCOMPARE(grd->model()->columnCount(), C::NumeroColonne);
-    QCOMPARE(grd->model()->columnCount(), colonne.size());
-    for (int c = 0; c < colonne.size(); ++c) {
-        const auto &[titolo, larghezza, modificabile] = colonne[c];
-        QCOMPARE(grd->model()->headerData(c, Qt::Horizontal).toString(), titolo);
-        QCOMPARE(grd->horizontalHeader()->sectionSize(c), larghezza);
-        QCOMPARE(bool(grd->model()->flags(grd->model()->index(0, c)) & Qt::ItemIsEditable), modificabile);
-    }
+    VerificaColonne(grd, colonne, {C::colOra, C::colOraEnt, C::colModello, C::colNote});
 
     const QList<QStringList> righe{
         {"1", "03/01/2024", "10:15:00", "AB-12", "Pneumatici", "Alfa & Beta", "X<1>", "5", "12,50",
@@ -411,7 +364,7 @@ void TestExpMovimenti::aperturaDallInterrogazione()
     const Gemello g = Testi(TipoMovimento::Carico);
     QCOMPARE(LeggiFile(amb.percorso("Registro_Carico.xls")),
              Testa(g.foglio) + Intestazione(g)
-                 + RigaDati({"02/02/2025", "10:15:00", "GH-78", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;",
+                 + RigaMovimento({"02/02/2025", "10:15:00", "GH-78", "Pneumatici", "Alfa &amp; Beta", "X&lt;1&gt;",
                              "3", "4,00", ""})
                  + Coda);
     QCOMPARE(LeggiFile(amb.percorso("Registro_Scarico.xls")), scarico);
@@ -423,13 +376,7 @@ void TestExpMovimenti::guida()
     Ambiente amb;
     Interrogazione interrogazione(amb, tipo, QStringLiteral("2024"));
     auto finestra = Finestra(tipo, &interrogazione);
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        static_cast<QDialog *>(guida)->accept();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(finestra.get(), "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, Testi(tipo).guida);
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(finestra.get(), "cmdGuida"); }), Testi(tipo).guida);
 }
 
 QTEST_MAIN(TestExpMovimenti)

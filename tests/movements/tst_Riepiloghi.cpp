@@ -1,5 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Guida.h"
 #include "common/Immagine.h"
@@ -29,36 +31,16 @@ namespace {
 
 using S = TSchedaArticolo;
 using M = TSchedaMovimento;
-using Campi = QList<std::pair<int, QString>>;
-
-template <typename Scheda>
-Scheda Record(const Campi &campi)
-{
-    Scheda scheda;
-    for (const auto &[campo, testo] : campi)
-        scheda[campo] = testo;
-    return scheda;
-}
-
-template <typename Scheda>
-void Scrivi(const QString &nomeFile, const QList<Scheda> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(nomeFile, schede.isEmpty() ? TracciatoMovimento : schede[0].Tracciato());
-    QVERIFY(archivio);
-    for (const Scheda &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
-
 // A product of that code, type and stored value.
 TSchedaArticolo Articolo(const QString &codice, const QString &tipologia, const QString &valore = QStringLiteral("0,00"))
 {
-    return Record<TSchedaArticolo>({{S::Codice, codice}, {S::Tipologia, tipologia}, {S::Valore, valore}});
+    return SchedaCon<TSchedaArticolo>({{S::Codice, codice}, {S::Tipologia, tipologia}, {S::Valore, valore}});
 }
 
 // A movement of that date and code.
 TSchedaMovimento Movimento(const QString &data, const QString &codice)
 {
-    return Record<TSchedaMovimento>({{M::Data, data}, {M::Codice, codice}, {M::Marca, QStringLiteral("Alfa")},
+    return SchedaCon<TSchedaMovimento>({{M::Data, data}, {M::Codice, codice}, {M::Marca, QStringLiteral("Alfa")},
                                      {M::Importo, QStringLiteral("1,00")}, {M::Quantita, QStringLiteral("1")}});
 }
 
@@ -117,15 +99,7 @@ QStringList CorpoStampato(TfrmElencoRiepilogo *elenco)
 // The title of the help window a help picture opens.
 QString TitoloGuida(QWidget *finestra)
 {
-    QString titolo;
-    SuFinestraModale([&titolo](QWidget *modale) {
-        if (auto *guida = qobject_cast<TfrmGuida *>(modale))
-            titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        qobject_cast<QDialog *>(modale)->reject();
-    });
-    auto *imgGuida = Controllo<TImmagine>(finestra, "imgGuida");
-    QTest::mouseClick(imgGuida, Qt::LeftButton);
-    return titolo;
+    return ::TitoloGuida([finestra] { Clic<TImmagine>(finestra, "imgGuida"); });
 }
 
 } // namespace
@@ -191,7 +165,7 @@ void TestRiepiloghi::rigaMovimento()
     QFETCH(bool, carico);
     QFETCH(Campi, campi);
     QFETCH(QString, riga);
-    const TSchedaMovimento movimento = Record<TSchedaMovimento>(campi);
+    const TSchedaMovimento movimento = SchedaCon<TSchedaMovimento>(campi);
     const QString costruita = RigaMovimento(movimento, carico ? TipoMovimento::Carico : TipoMovimento::Scarico);
     QCOMPARE(costruita, riga);
     const QString etichetta = carico ? QStringLiteral("  Costo: € ") : QStringLiteral("  Prezzo: € ");
@@ -224,7 +198,7 @@ void TestRiepiloghi::rigaInventario()
 {
     QFETCH(Campi, campi);
     QFETCH(QString, riga);
-    const TSchedaArticolo articolo = Record<TSchedaArticolo>(campi);
+    const TSchedaArticolo articolo = SchedaCon<TSchedaArticolo>(campi);
     QCOMPARE(RigaInventario(articolo), riga);
     QCOMPARE(riga.size(), 131 + articolo[S::Valore].size());
 }
@@ -249,7 +223,7 @@ void TestRiepiloghi::periodo()
     QFETCH(QString, fine);
     QFETCH(QStringList, codici);
     Ambiente amb;
-    Scrivi(QStringLiteral("Carico_2024.qvr"),
+    ScriviSchede(QStringLiteral("Carico_2024.qvr"),
            QList{Movimento("29/02/2024", "prima"), Movimento("01/03/2024", "primo"), Movimento("15/03/2024", "medio"),
                  Movimento("31/03/2024", "ultimo"), Movimento("01/04/2024", "dopo"), Movimento("15/03/2024", "medio2")});
     const TRiepilogoMovimenti riepilogo
@@ -280,7 +254,7 @@ void TestRiepiloghi::filtroCodice()
     QList<TSchedaMovimento> movimenti;
     for (const char *codice : {"ab12", "XAB", "A-B", "AB", "AB 1", "", "àb"})
         movimenti << Movimento("10/05/2024", QString::fromUtf8(codice));
-    Scrivi(QStringLiteral("Scarico_2024.qvr"), movimenti);
+    ScriviSchede(QStringLiteral("Scarico_2024.qvr"), movimenti);
     const TRiepilogoMovimenti riepilogo = RiepilogoMovimenti(QStringLiteral("Scarico_2024.qvr"), TipoMovimento::Scarico,
                                                              "01/01/2024", "31/12/2024", filtro);
     QVERIFY(riepilogo.Completo);
@@ -303,7 +277,7 @@ void TestRiepiloghi::filtroTipologia()
     QFETCH(QString, filtro);
     QFETCH(QStringList, codici);
     Ambiente amb;
-    Scrivi(QString::fromLatin1(FileMagazzino),
+    ScriviSchede(QString::fromLatin1(FileMagazzino),
            QList{Articolo("estive", "Gomme estive"), Articolo("maiuscole", "GOMME"), Articolo("ruote", "Ruote"),
                  Articolo("esatta", "Gomme"), Articolo("senza", "")});
     const TInventario inventario = LeggiInventario(filtro);
@@ -332,7 +306,7 @@ void TestRiepiloghi::totale()
     QList<TSchedaArticolo> articoli;
     for (const QString &valore : valori)
         articoli << Articolo(QStringLiteral("A%1").arg(articoli.size()), QStringLiteral("Tipo"), valore);
-    Scrivi(QString::fromLatin1(FileMagazzino), articoli);
+    ScriviSchede(QString::fromLatin1(FileMagazzino), articoli);
     const TInventario inventario = LeggiInventario(QString());
     QVERIFY(inventario.Completo);
     QCOMPARE(inventario.Righe.size(), valori.size());
@@ -342,7 +316,7 @@ void TestRiepiloghi::totale()
 void TestRiepiloghi::inventario()
 {
     Ambiente amb;
-    Scrivi(QString::fromLatin1(FileMagazzino),
+    ScriviSchede(QString::fromLatin1(FileMagazzino),
            QList{Articolo("zeta", "Gomme estive", "1,5"), Articolo("ruota", "Ruote", "100"),
                  Articolo("Alfa", "GOMME", "2")});
     TfrmMenuRiepilogo menu;
@@ -435,7 +409,7 @@ void TestRiepiloghi::inventarioDanneggiato()
 {
     // A stored value that is not a number in the middle hides nothing after it.
     Ambiente amb;
-    Scrivi(QString::fromLatin1(FileMagazzino),
+    ScriviSchede(QString::fromLatin1(FileMagazzino),
            QList{Articolo("A1", "T", "10"), Articolo("A2", "T", "2,5"), Articolo("A3", "T", "abc"), Articolo("A4", "T", "1")});
     TfrmMenuRiepilogo menu;
     menu.show();
@@ -476,10 +450,10 @@ void TestRiepiloghi::riepilogoMovimenti()
 {
     Ambiente amb;
     ImpostaAdesso(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-    Scrivi(QStringLiteral("Scarico_2024.qvr"),
+    ScriviSchede(QStringLiteral("Scarico_2024.qvr"),
            QList{Movimento("02/01/2024", "AB-1"), Movimento("03/01/2024", "CD-2"), Movimento("31/02/2024", "AB-3"),
                  Movimento("04/01/2024", "ab-4"), Movimento("05/02/2024", "AB-5")});
-    Scrivi(QStringLiteral("Carico_2024.qvr"), QList{Movimento("03/01/2024", "AB-9")});
+    ScriviSchede(QStringLiteral("Carico_2024.qvr"), QList{Movimento("03/01/2024", "AB-9")});
     TfrmMenuRiepilogoScarico scarico;
     scarico.show();
     Periodo(&scarico, "2024", "01", "Gennaio", "31", "Gennaio");

@@ -1,4 +1,5 @@
 #include "Ambiente.h"
+#include "Archivi.h"
 
 #include "movements/SchedaMovimento.h"
 
@@ -21,24 +22,12 @@ private slots:
 
 void TestSchedaMovimento::campi()
 {
-    struct Atteso {
-        const char *nome;
-        int capacita;
-        int offset;
-    };
-    const Atteso attesi[] = {
+    const CampoAtteso attesi[] = {
         {"Data", 10, 0},       {"Ora", 8, 11},       {"Codice", 30, 20},
         {"Tipologia", 50, 51}, {"Marca", 50, 102},   {"Modello", 50, 153},
         {"Importo", 15, 204},  {"Quantita", 10, 220}, {"Note", 250, 231},
     };
-    QCOMPARE(TracciatoMovimento.NumeroCampi(), 9);
-    QCOMPARE(TracciatoMovimento.Dimensione(), 482);
-    for (int i = 0; i < 9; ++i) {
-        const TCampo &campo = TracciatoMovimento.Campo(i);
-        QCOMPARE(campo.Nome, attesi[i].nome);
-        QCOMPARE(campo.Capacita, attesi[i].capacita);
-        QCOMPARE(campo.Offset, attesi[i].offset);
-    }
+    VerificaTracciato(TracciatoMovimento, attesi, 482);
 }
 
 void TestSchedaMovimento::byteDelRecord()

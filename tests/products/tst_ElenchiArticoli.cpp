@@ -1,5 +1,6 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
 
 #include "common/Formati.h"
 #include "common/Orologio.h"
@@ -13,38 +14,22 @@
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
 using S = TSchedaArticolo;
-using Campi = QList<std::pair<int, QString>>;
 
 TSchedaArticolo Articolo(const Campi &campi)
 {
-    TSchedaArticolo scheda;
-    for (const auto &[campo, testo] : campi)
-        scheda[campo] = testo;
-    return scheda;
-}
-
-void ScriviArchivio(const QList<TSchedaArticolo> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-    QVERIFY(archivio);
-    for (const TSchedaArticolo &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
+    return SchedaCon<TSchedaArticolo>(campi);
 }
 
 // The codes at the start of list lines.
 QStringList Codici(const QStringList &righe)
 {
-    QStringList codici;
-    for (const QString &riga : righe)
-        codici << Trim(riga.left(30));
-    return codici;
+    return InizioRighe(righe, 30);
 }
 
 // A list window that records what its double-click hands to the card.
@@ -62,15 +47,6 @@ protected:
         Finestra::CaricaScheda(scheda, numero);
     }
 };
-
-void DoppioClic(QWidget *finestra, int riga)
-{
-    auto *lista = Controllo<QListView>(finestra, "lstRecords");
-    const QPoint punto = riga >= 0 ? lista->visualRect(lista->model()->index(riga, 0)).center()
-                                   : QPoint(20, lista->viewport()->height() - 5);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-}
 
 // Two records whose lines are equal (the 40 characters of brand and model
 // hide the rest of the model), with one other record between them.
@@ -343,10 +319,7 @@ void TestElenchiArticoli::stampaInPdf()
     const QString file = amb.percorso(QStringLiteral("elenco.pdf"));
     stampante.setOutputFileName(file);
     QVERIFY(finestra.frxReport().Stampa(stampante));
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    QVERIFY(testo.waitForFinished(20000));
-    const QString pagina = QString::fromUtf8(testo.readAllStandardOutput()).simplified();
+    const QString pagina = TestoPdf(file).simplified();
 
     const qsizetype titolo = pagina.indexOf(QStringLiteral("Riepilogo articoli in magazzino"));
     QVERIFY2(titolo >= 0, qPrintable(pagina));

@@ -1,5 +1,8 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Esportazioni.h"
+#include "Schede.h"
 #include "TestiEsporta.h"
 
 #include "app/Guida.h"
@@ -20,19 +23,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
-static bool operator==(const MessaggioRegistrato &a, const MessaggioRegistrato &b)
-{
-    return a.tipo == b.tipo && a.testo == b.testo;
-}
-
 namespace {
 
 using S = TSchedaArticolo;
 using C = TfrmExpMagazzino;
-
-const QString &DomandaEsporta = TestiEsporta::Domanda;
-const QString &DomandaApri = TestiEsporta::Apri;
-const QString &ErroreEsporta = TestiEsporta::Errore;
 
 // The record field of each exported column, in column order.
 const QList<S::Campo> CampiEsportati{
@@ -45,83 +39,42 @@ const QList<S::Campo> CampiEsportati{
 // Every field filled with its name and the record's number ("Marca2").
 TSchedaArticolo Scheda(int n)
 {
-    TSchedaArticolo scheda;
-    for (int campo = 0; campo < S::NumeroCampi; ++campo)
-        scheda[campo] = QString::fromLatin1(CampiArticolo[campo].Nome).left(CampiArticolo[campo].Capacita - 1)
-            + QString::number(n);
-    return scheda;
+    return SchedaDiNomiCorti<TSchedaArticolo>(n);
 }
 
-void ScriviArchivio(const QList<TSchedaArticolo> &schede)
-{
-    auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-    QVERIFY(archivio);
-    for (const TSchedaArticolo &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
-}
+const QByteArray RigaIntestazione = RigaTitoli({
+    {"Codice articolo", 250},
+    {"Tipologia", 250},
+    {"Marca", 250},
+    {"Modello", 250},
+    {"Descrizione", 400},
+    {"Accessori", 400},
+    {"Fornitore", 250},
+    {"Recapito preferenziale", 250},
+    {"Data acquisto", 200},
+    {"Estremi documento acquisto", 350},
+    {"Modalit\xE0 ordine merce", 350},
+    {"Giacenza", 200},
+    {"Costo", 200},
+    {"Valore", 200},
+    {"Prezzo senza IVA", 200},
+    {"Perc. IVA", 150},
+    {"Prezzo con IVA", 200},
+    {"Collocazione in magazzino", 350},
+    {"Altezza", 200},
+    {"Larghezza", 200},
+    {"Lunghezza", 200},
+    {"Scadenza", 200},
+    {"Note", 400},
+});
 
-QList<MessaggioRegistrato> Domande(const QStringList &testi)
-{
-    QList<MessaggioRegistrato> attesi;
-    for (const QString &testo : testi)
-        attesi.append({Messaggi::Tipo::Domanda, testo});
-    return attesi;
-}
-
-const QByteArray RigaIntestazione =
-    "<tr>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Codice articolo</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Tipologia</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Marca</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Modello</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=400>Descrizione</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=400>Accessori</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Fornitore</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Recapito preferenziale</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Data acquisto</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=350>Estremi documento acquisto</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=350>Modalit\xE0 ordine merce</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Giacenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Costo</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Valore</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Prezzo senza IVA</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=150>Perc. IVA</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Prezzo con IVA</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=350>Collocazione in magazzino</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Altezza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Larghezza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Lunghezza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Scadenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
-    "</tr>";
-
-// The document's head for the worksheet "Magazzino", exactly as the
-// document's own test pins it.
+// The document's head for the worksheet "Magazzino".
 QByteArray TestaMagazzino()
 {
-    const QByteArray vuoto = FoglioEsportazione(QStringLiteral("Magazzino"), {}, {});
-    return vuoto.left(vuoto.indexOf("<tr>"));
+    return TestaFoglio(QStringLiteral("Magazzino"));
 }
 
-const QByteArray Coda = "</table></body></html>";
-
-// A data row of cells that hold no number or date: each one marked as text.
-QByteArray RigaDati(const QList<QByteArray> &celle)
-{
-    QByteArray riga = "<tr>";
-    for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
-    return riga + "</tr>";
-}
-
-// Runs the export with the answers given to its questions.
-void Esporta(Ambiente &amb, TfrmExpMagazzino &finestra, QList<bool> risposte)
-{
-    amb.messaggi.clear();
-    amb.aperture.clear();
-    amb.risposte = std::move(risposte);
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdEsporta"), Qt::LeftButton);
-}
+const QByteArray &Coda = CodaFoglio;
 
 } // namespace
 
@@ -148,14 +101,14 @@ void TestExpMagazzino::grigliaVuota()
     Ambiente amb;
     TfrmExpMagazzino finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     QCOMPARE(grd->model()->rowCount(), 0);
     QCOMPARE(grd->model()->columnCount(), 24);
     // Merely looking creates the missing archive.
     QVERIFY(QFileInfo(amb.percorso("Magazzino.qvr")).isFile());
     QCOMPARE(QFileInfo(amb.percorso("Magazzino.qvr")).size(), 0);
 
-    Esporta(amb, finestra, {true, false});
+    Esporta(amb, &finestra, {true, false});
     QCOMPARE(amb.messaggi, Domande({DomandaEsporta, DomandaApri}));
     QCOMPARE(LeggiFile(amb.percorso("Magazzino.xls")), TestaMagazzino() + RigaIntestazione + Coda);
 }
@@ -168,7 +121,7 @@ void TestExpMagazzino::grigliaDallArchivio()
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio prodotti e servizi in Microsoft Excel"));
     finestra.show();
     QCOMPARE(finestra.size(), QSize(862, 560));
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},
@@ -196,13 +149,7 @@ void TestExpMagazzino::grigliaDallArchivio()
         {"Scadenza", 200},
         {"Note", 350},
     };
-    QCOMPARE(grd->model()->columnCount(), intestazioni.size());
-    for (int c = 0; c < intestazioni.size(); ++c) {
-        QCOMPARE(grd->model()->headerData(c, Qt::Horizontal).toString(), intestazioni[c].first);
-        QCOMPARE(grd->horizontalHeader()->sectionSize(c), intestazioni[c].second);
-        const bool modificabile = grd->model()->flags(grd->model()->index(0, c)) & Qt::ItemIsEditable;
-        QCOMPARE(modificabile, c == C::colAccessori || (c >= C::colConsumo && c <= C::colOnde));
-    }
+    VerificaColonne(grd, intestazioni, {C::colAccessori, C::colConsumo, C::colAderenza, C::colRumore, C::colOnde});
     QCOMPARE(grd->verticalHeader()->sectionSize(0), 21);
 
     QCOMPARE(grd->model()->rowCount(), 3);
@@ -237,7 +184,7 @@ void TestExpMagazzino::esportazione()
     ScriviArchivio({Scheda(1)});
     TfrmExpMagazzino finestra;
     finestra.show();
-    Esporta(amb, finestra, risposte);
+    Esporta(amb, &finestra, risposte);
     QCOMPARE(amb.messaggi, Domande(domande));
     const QString percorso = amb.percorso("Magazzino.xls");
     QCOMPARE(QFileInfo::exists(percorso), scritto);
@@ -255,7 +202,7 @@ void TestExpMagazzino::documentoDelleSchede()
     ScriviArchivio({prima, Scheda(2)});
     TfrmExpMagazzino finestra;
     finestra.show();
-    Esporta(amb, finestra, {true, false});
+    Esporta(amb, &finestra, {true, false});
 
     QList<QByteArray> celle1, celle2;
     for (const S::Campo campo : CampiEsportati) {
@@ -273,8 +220,8 @@ void TestExpMagazzino::celleModificabili()
     ScriviArchivio({Scheda(1)});
     TfrmExpMagazzino finestra;
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
-    Esporta(amb, finestra, {true, false});
+    auto *grd = Griglia(&finestra);
+    Esporta(amb, &finestra, {true, false});
     const QByteArray prima = LeggiFile(amb.percorso("Magazzino.xls"));
 
     QVERIFY(grd->model()->setData(grd->model()->index(0, C::colAccessori), QStringLiteral("  Cavo nuovo ")));
@@ -289,7 +236,7 @@ void TestExpMagazzino::celleModificabili()
     editor->setText(QStringLiteral("31/12/2030"));
 
     // A second export replaces the file without asking.
-    Esporta(amb, finestra, {true, false});
+    Esporta(amb, &finestra, {true, false});
     QCOMPARE(amb.messaggi, Domande({DomandaEsporta, DomandaApri}));
     QByteArray atteso = prima;
     atteso.replace(">Accessori1</td>", ">Cavo nuovo</td>");
@@ -332,7 +279,7 @@ void TestExpMagazzino::scritturaNonRiuscita()
         limite.rlim_cur = 1000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
     }
-    Esporta(amb, finestra, {});
+    Esporta(amb, &finestra, {});
     setrlimit(RLIMIT_FSIZE, &limiteVecchio);
     std::signal(SIGXFSZ, segnale);
 
@@ -354,11 +301,11 @@ void TestExpMagazzino::archivioNonLeggibile()
     QVERIFY(QDir().mkdir(amb.percorso("Magazzino.qvr")));
     TfrmExpMagazzino finestra;
     finestra.show();
-    QCOMPARE(Controllo<QTableView>(&finestra, "grdRecords")->model()->rowCount(), 0);
+    QCOMPARE(Griglia(&finestra)->model()->rowCount(), 0);
     QVERIFY(amb.messaggi.isEmpty());
 
     // An archive that could not be read is not written as an empty one.
-    Esporta(amb, finestra, {});
+    Esporta(amb, &finestra, {});
     QCOMPARE(amb.messaggi.size(), 2);
     QCOMPARE(amb.messaggi[1].tipo, Messaggi::Tipo::Messaggio);
     QCOMPARE(amb.messaggi[1].testo, ErroreEsporta);
@@ -376,7 +323,7 @@ void TestExpMagazzino::aperturaDallaScheda()
         auto *esporta = qobject_cast<TfrmExpMagazzino *>(finestra);
         QVERIFY(esporta);
         QCOMPARE(esporta->parent(), &scheda);
-        QCOMPARE(Controllo<QTableView>(esporta, "grdRecords")->model()->rowCount(), 2);
+        QCOMPARE(Griglia(esporta)->model()->rowCount(), 2);
         vista = true;
         QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdEsci"), Qt::LeftButton);
     });
@@ -394,18 +341,13 @@ void TestExpMagazzino::rigaDiStatoEGuida()
     finestra.show();
     auto *panInfo = Controllo<QLabel>(&finestra, "panInfo");
     QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    const auto muovi = [](QWidget *su) {
-        const QPoint punto(5, 5);
-        QMouseEvent ev(QEvent::MouseMove, punto, su->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(su, &ev);
-    };
+    const auto muovi = [](QWidget *su) { Muovi(su, {5, 5}); };
     const QList<std::pair<const char *, QString>> suggerimenti{
         {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questo ambiente di lavoro."},
     };
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
     for (const auto &[comando, testo] : suggerimenti) {
         muovi(Controllo<QWidget>(&finestra, comando));
         QCOMPARE(panInfo->text(), testo);
@@ -418,13 +360,8 @@ void TestExpMagazzino::rigaDiStatoEGuida()
         QCOMPARE(panInfo->text(), QString());
     }
 
-    QString titolo;
-    SuFinestraModale([&](QWidget *guida) {
-        titolo = Controllo<QLabel>(guida, "lblTitolo")->text();
-        static_cast<QDialog *>(guida)->accept();
-    });
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdGuida"), Qt::LeftButton);
-    QCOMPARE(titolo, QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel."));
+    QCOMPARE(TitoloGuida([&] { Clic<TImmagine>(&finestra, "cmdGuida"); }),
+             QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel."));
 }
 
 QTEST_MAIN(TestExpMagazzino)

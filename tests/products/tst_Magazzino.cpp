@@ -1,5 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -53,7 +55,7 @@ const char *const Catena[] = {
 
 QLineEdit *Box(const char *nome)
 {
-    return Controllo<QLineEdit>(frmMagazzino, nome);
+    return Casella(frmMagazzino, nome);
 }
 
 QLabel *Lbl(const char *nome)
@@ -64,77 +66,46 @@ QLabel *Lbl(const char *nome)
 void Premi(const char *comando)
 {
     // Command pictures take no focus: the box being edited keeps it.
-    QTest::mouseClick(Controllo<QPushButton>(frmMagazzino, comando), Qt::LeftButton);
-}
-
-QString Testo(const char *nome)
-{
-    if (auto *casella = frmMagazzino->findChild<QLineEdit *>(QLatin1String(nome)))
-        return casella->text();
-    return Lbl(nome)->text();
+    Clic<QPushButton>(frmMagazzino, comando);
 }
 
 // A product whose every field holds its own name and n.
 TSchedaArticolo Prodotto(int n)
 {
-    TSchedaArticolo scheda;
-    for (int i = 0; i < A::NumeroCampi; ++i)
-        scheda[i] = (QString::fromLatin1(TracciatoArticolo.Campo(i).Nome) + QString::number(n))
-                        .right(TracciatoArticolo.Campo(i).Capacita);
-    return scheda;
+    return SchedaDiNomi<TSchedaArticolo>(n);
 }
 
 // An archive of the products 1 to n.
-void Archivio(const Ambiente &amb, int n)
+void Archivio(const Ambiente &, int n)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileMagazzino)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QList<TSchedaArticolo> schede;
     for (int i = 1; i <= n; ++i)
-        file.write(Prodotto(i).Codifica());
+        schede << Prodotto(i);
+    ScriviArchivio(schede);
 }
 
 QByteArray ByteArchivio(const Ambiente &amb)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileMagazzino)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return LeggiFile(amb.percorso(QString::fromLatin1(FileMagazzino)));
 }
 
 TSchedaArticolo Record(const QByteArray &archivio, int n)
 {
-    TSchedaArticolo scheda;
-    scheda.Decodifica(archivio.constData() + (n - 1) * TracciatoArticolo.Dimensione());
-    return scheda;
+    return SchedaN<TSchedaArticolo>(archivio, n);
 }
 
 // The card shown by the start menu.
 void ApriScheda()
 {
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnMagazzino"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
+    ApriDalMenu(frmMagazzino, "btnMagazzino");
 }
 
 void VerificaSchedaVuota()
 {
-    for (const char *nome : Controlli) {
-        const QString nomeCampo = QString::fromLatin1(nome).mid(3);
-        QString atteso;
-        if (QStringList{"Costo", "Valore", "Prezzo", "Prezzo_con_Iva"}.contains(nomeCampo))
-            atteso = QStringLiteral("0,00");
-        else if (QStringList{"Giacenza", "Sottoscorta", "PercIva"}.contains(nomeCampo))
-            atteso = QStringLiteral("0");
-        QVERIFY2(Testo(nome) == atteso, nome);
-    }
-    QCOMPARE(Lbl("lblPosizione")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Box("txtCodice"));
-    for (const char *nome : Catena) {
-        auto *eff = Controllo<QFrame>(frmMagazzino, qPrintable("eff" + QString::fromLatin1(nome).mid(3)));
-        QVERIFY2(eff->isVisible() == (QByteArray(nome) == "txtCodice"), nome);
-    }
+    VerificaVuota(frmMagazzino, Controlli,
+                  {{"txtCosto", "0,00"}, {"txtValore", "0,00"}, {"txtPrezzo", "0,00"}, {"txtPrezzo_con_Iva", "0,00"},
+                   {"txtGiacenza", "0"}, {"txtSottoscorta", "0"}, {"txtPercIva", "0"}},
+                  Catena);
 }
 
 } // namespace
@@ -170,12 +141,7 @@ void TestMagazzino::caselleComeDaTabella()
     Ambiente amb;
     ApriScheda();
     QCOMPARE(frmMagazzino->windowTitle(), QStringLiteral(" Quarvel 2.0 - Magazzino Prodotti"));
-    for (int i = 0; i < A::NumeroCampi; ++i) {
-        if (auto *casella = frmMagazzino->findChild<QLineEdit *>(QLatin1String(Controlli[i])))
-            QCOMPARE(casella->maxLength(), TracciatoArticolo.Campo(i).Capacita);
-        else
-            QVERIFY(!Lbl(Controlli[i])->isVisible());
-    }
+    VerificaCapacita(frmMagazzino, Controlli, TracciatoArticolo);
     QVERIFY(Box("txtGiacenza")->isReadOnly());
     QCOMPARE(Box("txtGiacenza")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(Box("txtPercIva")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -185,9 +151,7 @@ void TestMagazzino::caselleComeDaTabella()
 
 void TestMagazzino::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota();
 }
 
 void TestMagazzino::schedaVuota()
@@ -205,10 +169,7 @@ void TestMagazzino::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        frmMagazzino->close();
-        frmAvvio->hide();
-        frmMagazzino->show();
-        QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
+        MostraDiNuovo(frmMagazzino);
     }
     VerificaSchedaVuota();
     QCOMPARE(Lbl("panInfo")->text(), QStringLiteral("stato"));
@@ -219,14 +180,7 @@ void TestMagazzino::campiNeiControlli()
 {
     Ambiente amb;
     ApriScheda();
-    const TSchedaArticolo scheda = Prodotto(7);
-    Box("txtCosto")->setFocus();
-    frmMagazzino->MostraScheda(scheda, 12);
-    for (int i = 0; i < A::NumeroCampi; ++i)
-        QCOMPARE(Testo(Controlli[i]), scheda[i]);
-    QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("12"));
-    QCOMPARE(QApplication::focusWidget(), Box("txtCosto"));
-    QVERIFY(frmMagazzino->SchedaCorrente() == scheda);
+    VerificaCampiNeiControlli(frmMagazzino, Controlli, Prodotto(7), "txtCosto");
 }
 
 void TestMagazzino::salvaSenzaCodice()
@@ -555,10 +509,7 @@ void TestMagazzino::tastiECatena()
 
     // Return moves along the chain and wraps; Escape closes nothing.
     Box("txtCodice")->setFocus();
-    for (int i = 1; i <= 20; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(Catena[i % 20]));
-    }
+    VerificaCatena(frmMagazzino, Catena);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(frmMagazzino->isVisible());
     QVERIFY(amb.messaggi.isEmpty());
@@ -577,14 +528,8 @@ void TestMagazzino::uscitaDaiNumeri()
         {"txtPrezzo", "12,34567", "12,3457"}, {"txtPrezzo_con_Iva", ",5", "0,50"},
         {"txtPercIva", "07", "7"},          {"txtSottoscorta", "", "0"},
     };
-    for (const auto &caso : casi) {
-        QLineEdit *casella = Box(caso.casella);
-        casella->setFocus();
-        casella->clear();
-        QTest::keyClicks(casella, caso.digitato);
-        QTest::keyClick(casella, Qt::Key_Return);
-        QCOMPARE(casella->text(), QString::fromLatin1(caso.atteso));
-    }
+    for (const auto &caso : casi)
+        QCOMPARE(DigitatoEInvio(Box(caso.casella), QString::fromLatin1(caso.digitato)), QString::fromLatin1(caso.atteso));
     // A message box taking the focus is not the user leaving the box.
     QLineEdit *costo = Box("txtCosto");
     costo->setFocus();
@@ -598,43 +543,25 @@ void TestMagazzino::rigaDiStato()
 {
     Ambiente amb;
     ApriScheda();
-    QLabel *panInfo = Lbl("panInfo");
-    const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
-    const auto su = [](const char *nome) { return Controllo<QWidget>(frmMagazzino, nome); };
-
-    // Controls that leave the line as it is.
-    for (const char *nome : {"txtCodice", "panArticolo", "imgArticolo", "panSottoscorta",
-                             "titSottoscorta", "titPezzi", "panInfo"}) {
-        Muovi(su("cmdSalva"));
-        QCOMPARE(panInfo->text(), salva);
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text() == salva, nome);
-    }
-    // Background, frames, strips and the captions on them empty it.
-    for (const char *nome : {"shpSfondo", "panScheda", "grpArticolo", "grpPrezzi", "titCodice",
-                             "titCosto", "panComandi", "panNavigazione", "lblPosizione", "shpDecoro",
-                             "imgDecoro"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text().isEmpty(), nome);
-    }
-    Muovi(su("cmdSalva"));
+    // Controls that leave the line as it is; background, frames, strips and
+    // the captions on them empty it.
+    VerificaRigaDiStato(
+        frmMagazzino, "cmdSalva", QStringLiteral("Salva la scheda corrente in archivio."),
+        {"txtCodice", "panArticolo", "imgArticolo", "panSottoscorta", "titSottoscorta", "titPezzi", "panInfo"},
+        {"shpSfondo", "panScheda", "grpArticolo", "grpPrezzi", "titCodice", "titCosto", "panComandi",
+         "panNavigazione", "lblPosizione", "shpDecoro", "imgDecoro"},
+        {
+            {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnAggiungi",
+             "Registra l'operazione di carico e aggiorna la giacenza aggiungendo una certa quantità."},
+            {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in "
+                            "base all'aliquota IVA indicata."},
+            {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
+        });
+    Muovi(Controllo<QWidget>(frmMagazzino, "cmdSalva"));
     Muovi(frmMagazzino, {1, 1});
-    QCOMPARE(panInfo->text(), QString());
-
-    const std::pair<const char *, const char *> suggerimenti[] = {
-        {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"btnAggiungi",
-         "Registra l'operazione di carico e aggiorna la giacenza aggiungendo una certa quantità."},
-        {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in "
-                        "base all'aliquota IVA indicata."},
-        {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
-    };
-    for (const auto &[nome, testo] : suggerimenti) {
-        Muovi(su(nome));
-        QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
-    }
+    QCOMPARE(Lbl("panInfo")->text(), QString());
 }
 
 void TestMagazzino::archivioInaccessibile()
@@ -664,20 +591,10 @@ void TestMagazzino::chiusaERiaperta()
     Ambiente amb;
     Archivio(amb, 1);
     ApriScheda();
-    QString titoloGuida;
-    SuFinestraModale([&](QWidget *guida) {
-        titoloGuida = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titoloGuida, QStringLiteral("Magazzino Prodotti."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Magazzino Prodotti."));
     Premi("cmdPrimo");
     QTest::keyClicks(Box("txtNote"), "non salvata");
-    Premi("cmdEsci");
-    QVERIFY(!frmMagazzino->isVisible());
-    QVERIFY(frmAvvio->isVisible());
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnMagazzino"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
+    EsciERientra(frmMagazzino, "btnMagazzino", Premi);
     VerificaSchedaVuota();
     QCOMPARE(ByteArchivio(amb), Prodotto(1).Codifica());
     QVERIFY(amb.messaggi.isEmpty());

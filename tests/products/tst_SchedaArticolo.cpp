@@ -1,3 +1,5 @@
+#include "Archivi.h"
+
 #include "products/SchedaArticolo.h"
 
 #include <QtTest>
@@ -13,12 +15,7 @@ private slots:
 
 void TestSchedaArticolo::campi()
 {
-    struct Atteso {
-        const char *nome;
-        int capacita;
-        int offset;
-    };
-    const Atteso attesi[] = {
+    const CampoAtteso attesi[] = {
         {"Codice", 30, 0},          {"Tipologia", 250, 31},     {"Marca", 250, 282},
         {"Modello", 250, 533},      {"Accessori", 250, 784},    {"Descrizione", 250, 1035},
         {"Fornitore", 250, 1286},   {"Recapiti", 50, 1537},     {"Data", 50, 1588},
@@ -31,14 +28,7 @@ void TestSchedaArticolo::campi()
         {"Desc01", 250, 3619},      {"Desc02", 250, 3870},      {"Desc03", 250, 4121},
         {"Cartella", 250, 4372},    {"CartellaDesc", 250, 4623},
     };
-    QCOMPARE(TracciatoArticolo.NumeroCampi(), 32);
-    QCOMPARE(TracciatoArticolo.Dimensione(), 4874);
-    for (int i = 0; i < 32; ++i) {
-        const TCampo &campo = TracciatoArticolo.Campo(i);
-        QCOMPARE(campo.Nome, attesi[i].nome);
-        QCOMPARE(campo.Capacita, attesi[i].capacita);
-        QCOMPARE(campo.Offset, attesi[i].offset);
-    }
+    VerificaTracciato(TracciatoArticolo, attesi, 4874);
     QCOMPARE(TracciatoArticolo.Campo(TSchedaArticolo::Prezzo_con_Iva).Offset, 2192);
     QCOMPARE(TracciatoArticolo.Campo(TSchedaArticolo::CartellaDesc).Offset + 251, 4874);
 }

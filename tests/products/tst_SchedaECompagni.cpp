@@ -1,4 +1,6 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
 
 #include "app/Applicazione.h"
 #include "common/Archivio.h"
@@ -26,28 +28,20 @@ void TestSchedaECompagni::ricaricaDallaRicercaECarico()
 {
     Ambiente amb;
     ImpostaAdesso(QDateTime(QDate(2025, 3, 4), QTime(9, 30, 0)));
-    {
-        std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-        QVERIFY(archivio);
-        for (const char *codice : {"A1", "B2"}) {
-            TSchedaArticolo scheda;
-            scheda[TSchedaArticolo::Codice] = QString::fromLatin1(codice);
-            scheda[TSchedaArticolo::Giacenza] = QStringLiteral("10");
-            scheda[TSchedaArticolo::Costo] = QStringLiteral("2,50");
-            QVERIFY(archivio->Aggiungi(scheda));
-        }
-    }
+    QList<TSchedaArticolo> schede;
+    for (const char *codice : {"A1", "B2"})
+        schede << SchedaCon<TSchedaArticolo>({{TSchedaArticolo::Codice, QString::fromLatin1(codice)},
+                                              {TSchedaArticolo::Giacenza, QStringLiteral("10")},
+                                              {TSchedaArticolo::Costo, QStringLiteral("2,50")}});
+    ScriviArchivio(schede);
     AvviaProgramma();
     frmMagazzino->show();
 
     // "Trova": search everything, double-click the second line.
     SuFinestraModale([](QWidget *cerca) {
         Controllo<QPushButton>(cerca, "btnCerca")->click();
-        auto *lista = Controllo<QListView>(cerca, "lstRecords");
-        QCOMPARE(lista->model()->rowCount(), 2);
-        const QPoint punto = lista->visualRect(lista->model()->index(1, 0)).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+        QCOMPARE(Controllo<QListView>(cerca, "lstRecords")->model()->rowCount(), 2);
+        DoppioClic(cerca, 1);
     });
     Controllo<QPushButton>(frmMagazzino, "cmdTrova")->click();
     QCOMPARE(Controllo<QLineEdit>(frmMagazzino, "txtCodice")->text(), QStringLiteral("B2"));

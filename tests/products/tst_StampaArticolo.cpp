@@ -1,4 +1,6 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "common/Orologio.h"
@@ -84,18 +86,15 @@ void Compila(const QList<Voce> &voci)
 
 void Premi(const char *comando)
 {
-    QTest::mouseClick(Controllo<QPushButton>(frmMagazzino, comando), Qt::LeftButton);
+    Clic<QPushButton>(frmMagazzino, comando);
 }
-
 
 // The page's text lines, runs of blanks made one.
 QStringList RighePdf(const QString &file)
 {
     static const QRegularExpression blanchi(QStringLiteral(" +"));
     QStringList righe;
-    const QString testo = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                              QStringLiteral("-layout"), file, QStringLiteral("-")});
-    for (QString riga : testo.split(QLatin1Char('\n'))) {
+    for (QString riga : TestoPdf(file).split(QLatin1Char('\n'))) {
         riga = riga.replace(blanchi, QStringLiteral(" ")).trimmed();
         if (!riga.isEmpty())
             righe << riga;
@@ -234,13 +233,7 @@ void TestStampaArticolo::scritturaFallita()
     const QString file = amb.percorso(QStringLiteral("Articolo.pdf"));
     QVERIFY(QDir().mkdir(file));
     Premi("cmdPDF");
-    QCOMPARE(amb.messaggi.size(), 1);
-    QCOMPARE(amb.messaggi[0].tipo, Tipo::Avviso);
-    QCOMPARE(amb.messaggi[0].testo,
-             QStringLiteral("Attenzione: il sistema non permette di salvare la scheda nel file Articolo.pdf.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
-                            "del programma."));
-    QVERIFY(amb.aperture.isEmpty());
+    VerificaPdfNonScritto(amb, QStringLiteral("Articolo.pdf"));
     QVERIFY(QFileInfo(file).isDir());
 }
 

@@ -1,5 +1,6 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
 
 #include "app/Applicazione.h"
 #include "common/Archivio.h"
@@ -23,40 +24,16 @@
 namespace {
 
 using S = TSchedaFornitore;
-using Campi = QList<std::pair<int, QString>>;
 
 TSchedaFornitore Fornitore(const Campi &campi)
 {
-    TSchedaFornitore scheda;
-    scheda[S::Ricontatta] = RicontattaNo;
-    for (const auto &[campo, testo] : campi)
-        scheda[campo] = testo;
-    return scheda;
-}
-
-void ScriviArchivio(const QList<TSchedaFornitore> &schede)
-{
-    std::optional<TArchivio> archivio = ApriArchivio(FileFornitori, TracciatoFornitore);
-    QVERIFY(archivio);
-    for (const TSchedaFornitore &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
+    return SchedaCon<TSchedaFornitore>(Campi{{S::Ricontatta, RicontattaNo}} + campi);
 }
 
 // The company names at the start of list lines.
 QStringList Ditte(const QStringList &righe)
 {
-    QStringList ditte;
-    for (const QString &riga : righe)
-        ditte << Trim(riga.left(30));
-    return ditte;
-}
-
-void DoppioClic(QWidget *finestra, int riga)
-{
-    auto *lista = Controllo<QListView>(finestra, "lstRecords");
-    const QPoint punto = lista->visualRect(lista->model()->index(riga, 0)).center();
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    return InizioRighe(righe, 30);
 }
 
 // Two suppliers whose lines are equal in the search and in the call-back

@@ -1,5 +1,8 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Esportazioni.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "common/Archivio.h"
@@ -23,21 +26,10 @@ using C = TfrmExpFornitori;
 // Every field filled with its name and n ("Note2"), the province "P" + n.
 TSchedaFornitore Fornitore(int n)
 {
-    TSchedaFornitore scheda;
-    for (int campo = 0; campo < S::NumeroCampi; ++campo)
-        scheda[campo] = QString::fromLatin1(CampiFornitore[campo].Nome).left(CampiFornitore[campo].Capacita - 1)
-            + QString::number(n);
+    TSchedaFornitore scheda = SchedaDiNomiCorti<TSchedaFornitore>(n);
     scheda[S::ProvRes] = QStringLiteral("P") + QString::number(n);
     scheda[S::Ricontatta] = n % 2 ? RicontattaSi : RicontattaNo;
     return scheda;
-}
-
-void ScriviArchivio(const QList<TSchedaFornitore> &schede)
-{
-    auto archivio = ApriArchivio(FileFornitori, TracciatoFornitore);
-    QVERIFY(archivio);
-    for (const TSchedaFornitore &scheda : schede)
-        QVERIFY(archivio->Aggiungi(scheda));
 }
 
 // A supplier with town and province, one without province, one without town.
@@ -67,15 +59,6 @@ const QList<std::pair<QByteArray, int>> IntestazioniFile{
 const QList<S::Campo> CampiDopoCitta{S::CapRes, S::Pagamento, S::TelCasa, S::TelUff, S::TelCel, S::Fax,
                                      S::Email, S::CodFisc, S::PartitaIva, S::Carta, S::ScadeCarta, S::Iban,
                                      S::Articoli, S::Offerte, S::Ordine, S::Questioni, S::Note};
-
-// A data row of cells that hold no number or date: each one marked as text.
-QByteArray RigaDati(const QList<QByteArray> &celle)
-{
-    QByteArray riga = "<tr>";
-    for (const QByteArray &cella : celle)
-        riga += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + cella + "</td>";
-    return riga + "</tr>";
-}
 
 QList<QByteArray> CelleFile(const TSchedaFornitore &scheda, const QByteArray &citta)
 {
@@ -108,7 +91,7 @@ void TestExpFornitori::griglia()
     TfrmExpFornitori finestra;
     QCOMPARE(finestra.windowTitle(), QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel"));
     finestra.show();
-    auto *grd = Controllo<QTableView>(&finestra, "grdRecords");
+    auto *grd = Griglia(&finestra);
 
     const QList<std::pair<QString, int>> intestazioni{
         {"N.", 60},
@@ -138,13 +121,7 @@ void TestExpFornitori::griglia()
     const QList<int> modificabili{C::colComuneRes, C::colCapRes,   C::colPartitaIva, C::colScadeCarta,
                                   C::colIban,      C::colArticoli, C::colOfferte,    C::colQuestioni,
                                   C::colNote};
-    QCOMPARE(grd->model()->columnCount(), intestazioni.size());
-    for (int c = 0; c < intestazioni.size(); ++c) {
-        QCOMPARE(grd->model()->headerData(c, Qt::Horizontal).toString(), intestazioni[c].first);
-        QCOMPARE(grd->horizontalHeader()->sectionSize(c), intestazioni[c].second);
-        const bool modificabile = grd->model()->flags(grd->model()->index(0, c)) & Qt::ItemIsEditable;
-        QCOMPARE(modificabile, modificabili.contains(c));
-    }
+    VerificaColonne(grd, intestazioni, modificabili);
 
     // Town, one blank, province; the flag and the attachments nowhere.
     QCOMPARE(grd->model()->rowCount(), 3);
@@ -165,19 +142,14 @@ void TestExpFornitori::documento()
     Ambiente amb;
     TfrmExpFornitori vuota;
     vuota.show();
-    amb.risposte = {true, false};
-    QTest::mouseClick(Controllo<TImmagine>(&vuota, "cmdEsporta"), Qt::LeftButton);
+    Esporta(amb, &vuota, {true, false});
     QFile file(amb.percorso(QStringLiteral("Fornitori.xls")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray soloIntestazione = file.readAll();
     file.close();
     QVERIFY(soloIntestazione.contains("<x:Name>Riepilogo Fornitori</x:Name>"));
-    QByteArray intestazione = "<tr>";
-    for (const auto &[testo, larghezza] : IntestazioniFile)
-        intestazione += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza)
-            + ">" + testo + "</td>";
-    intestazione += "</tr>";
-    const QByteArray coda = "</table></body></html>";
+    const QByteArray intestazione = RigaTitoli(IntestazioniFile);
+    const QByteArray &coda = CodaFoglio;
     QVERIFY(soloIntestazione.endsWith(intestazione + coda));
     const QByteArray testa = soloIntestazione.left(soloIntestazione.size() - intestazione.size() - coda.size());
     QVERIFY(!testa.contains("<tr>"));
@@ -186,9 +158,7 @@ void TestExpFornitori::documento()
     ScriviArchivio(schede);
     TfrmExpFornitori finestra;
     finestra.show();
-    amb.messaggi.clear();
-    amb.risposte = {true, true};
-    QTest::mouseClick(Controllo<TImmagine>(&finestra, "cmdEsporta"), Qt::LeftButton);
+    Esporta(amb, &finestra, {true, true});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), testa + intestazione + RigaDati(CelleFile(schede[0], "ComuneRes1 P1"))
                                  + RigaDati(CelleFile(schede[1], "ComuneRes2"))
@@ -206,11 +176,7 @@ void TestExpFornitori::dallaScheda()
     QString guida;
     SuFinestraModale([&](QWidget *esporta) {
         classe = QString::fromLatin1(esporta->metaObject()->className());
-        SuFinestraModale([&](QWidget *finestraGuida) {
-            guida = Controllo<QLabel>(finestraGuida, "lblTitolo")->text();
-            Controllo<QPushButton>(finestraGuida, "btnChiudi")->click();
-        });
-        QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdGuida"), Qt::LeftButton);
+        guida = TitoloGuida([esporta] { Clic<TImmagine>(esporta, "cmdGuida"); });
         QTest::mouseClick(Controllo<TImmagine>(esporta, "cmdEsci"), Qt::LeftButton);
     });
     Controllo<QPushButton>(frmFornitori, "cmdEsporta")->click();

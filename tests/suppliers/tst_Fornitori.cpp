@@ -1,5 +1,7 @@
 #include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
@@ -54,17 +56,13 @@ QComboBox *Provincia()
 // A box by name; the province by its combo box's edit box.
 QLineEdit *Box(const char *nome)
 {
-    if (QByteArray(nome) == "txtProvRes")
-        return Provincia()->lineEdit();
-    return Controllo<QLineEdit>(frmFornitori, nome);
+    return Casella(frmFornitori, nome);
 }
 
 // The widget that takes the focus for a box.
 QWidget *Fuoco(const char *nome)
 {
-    if (QByteArray(nome) == "txtProvRes")
-        return Provincia();
-    return Box(nome);
+    return FuocoDi(frmFornitori, nome);
 }
 
 QLabel *Lbl(const char *nome)
@@ -79,49 +77,36 @@ QCheckBox *Spunta()
 
 void Premi(const char *comando)
 {
-    QTest::mouseClick(Controllo<QPushButton>(frmFornitori, comando), Qt::LeftButton);
+    Clic<QPushButton>(frmFornitori, comando);
 }
 
 // A supplier whose every field holds its own name and n, with the flag given.
 TSchedaFornitore Fornitore(int n, const QString &flag = RicontattaNo)
 {
-    TSchedaFornitore scheda;
-    for (int i = 0; i < F::NumeroCampi; ++i)
-        scheda[i] = (QString::fromLatin1(TracciatoFornitore.Campo(i).Nome) + QString::number(n))
-                        .right(TracciatoFornitore.Campo(i).Capacita);
+    TSchedaFornitore scheda = SchedaDiNomi<TSchedaFornitore>(n);
     scheda[F::Ricontatta] = flag;
     return scheda;
 }
 
-void ScriviArchivio(const Ambiente &amb, const QList<TSchedaFornitore> &schede)
+void ScriviArchivio(const Ambiente &, const QList<TSchedaFornitore> &schede)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileFornitori)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (const TSchedaFornitore &scheda : schede)
-        file.write(scheda.Codifica());
+    ::ScriviArchivio(schede);
 }
 
 QByteArray ByteArchivio(const Ambiente &amb)
 {
-    QFile file(amb.percorso(QString::fromLatin1(FileFornitori)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LeggiFile(amb.percorso(QString::fromLatin1(FileFornitori)));
 }
 
 TSchedaFornitore Record(const QByteArray &archivio, int n)
 {
-    TSchedaFornitore scheda;
-    scheda.Decodifica(archivio.constData() + (n - 1) * TracciatoFornitore.Dimensione());
-    return scheda;
+    return SchedaN<TSchedaFornitore>(archivio, n);
 }
 
 // The card shown by the start menu.
 void ApriScheda()
 {
-    AvviaProgramma();
-    frmPassword->hide();
-    frmAvvio->show();
-    QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnFornitori"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(frmFornitori));
+    ApriDalMenu(frmFornitori, "btnFornitori");
 }
 
 // Types a text key by key, letters outside ASCII included.
@@ -141,15 +126,10 @@ void Digita(QWidget *casella, const QString &testo)
 
 void VerificaSchedaVuota()
 {
-    for (const char *nome : Caselle)
-        QVERIFY2(Box(nome)->text().isEmpty(), nome);
-    for (const char *nome : Nascoste)
-        QVERIFY2(Lbl(nome)->text().isEmpty(), nome);
+    QList<const char *> controlli(std::begin(Caselle), std::end(Caselle));
+    controlli += QList<const char *>(std::begin(Nascoste), std::end(Nascoste));
+    VerificaVuota(frmFornitori, std::span(controlli.constData(), controlli.size()));
     QVERIFY(!Spunta()->isChecked());
-    QCOMPARE(Provincia()->currentIndex(), -1);
-    QCOMPARE(Lbl("lblPosizione")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Box("txtDitta"));
-    QVERIFY(Controllo<QFrame>(frmFornitori, "effDitta")->isVisible());
 }
 
 } // namespace
@@ -179,10 +159,8 @@ void TestFornitori::controlliComeDaTabella()
     Ambiente amb;
     ApriScheda();
     QCOMPARE(frmFornitori->windowTitle(), QStringLiteral(" Quarvel 2.0 - Archivio Fornitori"));
-    for (int i = 0; i < 23; ++i) {
-        QCOMPARE(Box(Caselle[i])->maxLength(), TracciatoFornitore.Campo(i).Capacita);
-        QVERIFY(frmFornitori->findChild<QFrame *>("eff" + QString::fromLatin1(Caselle[i]).mid(3)));
-    }
+    VerificaCapacita(frmFornitori, Caselle, TracciatoFornitore);
+    VerificaEvidenze(frmFornitori, Caselle);
     for (const char *nome : Nascoste)
         QVERIFY(!Lbl(nome)->isVisible());
     QComboBox *provincia = Provincia();
@@ -197,9 +175,7 @@ void TestFornitori::controlliComeDaTabella()
 
 void TestFornitori::schedaVuota_data()
 {
-    QTest::addColumn<bool>("daNuovo");
-    QTest::newRow("shown again by the start menu") << false;
-    QTest::newRow("Nuovo") << true;
+    RigheSchedaVuota("shown again by the start menu");
 }
 
 void TestFornitori::schedaVuota()
@@ -214,11 +190,7 @@ void TestFornitori::schedaVuota()
     if (daNuovo) {
         Premi("cmdNuovo");
     } else {
-        Premi("cmdEsci");
-        QVERIFY(!frmFornitori->isVisible());
-        QVERIFY(frmAvvio->isVisible());
-        QTest::mouseClick(Controllo<TImmagine>(frmAvvio, "btnFornitori"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(frmFornitori));
+        EsciERientra(frmFornitori, "btnFornitori", Premi);
     }
     VerificaSchedaVuota();
     QVERIFY(amb.messaggi.isEmpty());
@@ -387,12 +359,7 @@ void TestFornitori::tastiECatena()
 
     // Return moves along the 23 boxes and wraps; the check box is not on the way.
     Box("txtDitta")->setFocus();
-    for (int i = 1; i <= 23; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Fuoco(Caselle[i % 23]));
-        QVERIFY(Controllo<QFrame>(frmFornitori, qPrintable("eff" + QString::fromLatin1(Caselle[i % 23]).mid(3)))
-                    ->isVisible());
-    }
+    VerificaCatena(frmFornitori, Caselle, true);
     QCOMPARE(Provincia()->count(), 112);
     QVERIFY(amb.messaggi.isEmpty());
 }
@@ -432,46 +399,26 @@ void TestFornitori::rigaDiStato()
 {
     Ambiente amb;
     ApriScheda();
-    QLabel *panInfo = Lbl("panInfo");
-    const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
-    const auto su = [](const char *nome) { return Controllo<QWidget>(frmFornitori, nome); };
-
-    for (const char *nome : {"txtDitta", "txtProvRes", "imgDitta", "imgQuestioni"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text() == salva, nome);
-    }
-    for (const char *nome : {"shpSfondo", "grpDitta", "grpQuestioni", "panDitta", "panFiscale", "titDitta",
-                             "titNote", "panComandi", "panNavigazione", "lblPosizione", "imgDecoro", "panInfo"}) {
-        Muovi(su("cmdSalva"));
-        Muovi(su(nome));
-        QVERIFY2(panInfo->text().isEmpty(), nome);
-    }
-    const std::pair<const char *, const char *> suggerimenti[] = {
-        {"chkRicontatta", "Annota che il Fornitore è da ricontattare per questioni in sospeso."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdRicontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    };
-    for (const auto &[nome, testo] : suggerimenti) {
-        Muovi(su(nome));
-        QCOMPARE(panInfo->text(), QString::fromUtf8(testo));
-    }
+    VerificaRigaDiStato(
+        frmFornitori, "cmdSalva", QStringLiteral("Salva la scheda corrente in archivio."),
+        {"txtDitta", "txtProvRes", "imgDitta", "imgQuestioni"},
+        {"shpSfondo", "grpDitta", "grpQuestioni", "panDitta", "panFiscale", "titDitta", "titNote", "panComandi",
+         "panNavigazione", "lblPosizione", "imgDecoro", "panInfo"},
+        {
+            {"chkRicontatta", "Annota che il Fornitore è da ricontattare per questioni in sospeso."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+            {"cmdRicontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
+            {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+            {"btnIban", "Controlla l'IBAN."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        });
 }
 
 void TestFornitori::compagni()
 {
     Ambiente amb;
     ApriScheda();
-    QString titoloGuida;
-    SuFinestraModale([&](QWidget *guida) {
-        titoloGuida = Controllo<QLabel>(guida, "lblTitolo")->text();
-        Controllo<QPushButton>(guida, "btnChiudi")->click();
-    });
-    Premi("cmdGuida");
-    QCOMPARE(titoloGuida, QStringLiteral("Archivio Fornitori."));
+    QCOMPARE(TitoloGuida([] { Premi("cmdGuida"); }), QStringLiteral("Archivio Fornitori."));
 
     QString tag;
     SuFinestraModale([&](QWidget *allega) {
@@ -483,31 +430,14 @@ void TestFornitori::compagni()
 
     // Each check button hands its box's trimmed text to its check window; a
     // fiscal code of digits goes to the VAT number check.
-    const struct {
-        const char *pulsante;
-        const char *casella;
-        const char *testo;
-        const char *finestra;
-    } controlli[] = {
+    const CasoControllo controlli[] = {
         {"btnPartitaIva", "txtPartitaIva", "01234567890", "TfrmPartitaIva"},
         {"btnCodFisc", "txtCodFisc", " RSSMRA80A01 ", "TfrmCodFisc"},
         {"btnCodFisc", "txtCodFisc", "01234567890", "TfrmPartitaIva"},
         {"btnCarta", "txtCarta", "4111111111111111", "TfrmCarta"},
         {"btnIban", "txtIban", "IT60X0542811101000000123456", "TfrmIban"},
     };
-    for (const auto &c : controlli) {
-        Box(c.casella)->setText(QString::fromLatin1(c.testo));
-        QString classe;
-        QString testo;
-        SuFinestraModale([&](QWidget *finestra) {
-            classe = QString::fromLatin1(finestra->metaObject()->className());
-            testo = static_cast<TfrmValidatore *>(finestra)->Casella()->text();
-            static_cast<QDialog *>(finestra)->reject();
-        });
-        Premi(c.pulsante);
-        QCOMPARE(classe, QString::fromLatin1(c.finestra));
-        QCOMPARE(testo, QString::fromLatin1(c.testo).trimmed());
-    }
+    VerificaControlli(frmFornitori, controlli, Premi);
     QVERIFY(amb.messaggi.isEmpty());
 }
 

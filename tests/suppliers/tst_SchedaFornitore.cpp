@@ -1,3 +1,5 @@
+#include "Archivi.h"
+
 #include "suppliers/SchedaFornitore.h"
 
 #include <QtTest>
@@ -13,12 +15,7 @@ private slots:
 
 void TestSchedaFornitore::campi()
 {
-    struct Atteso {
-        const char *nome;
-        int capacita;
-        int offset;
-    };
-    const Atteso attesi[] = {
+    const CampoAtteso attesi[] = {
         {"Ditta", 50, 0},         {"Titolare", 120, 51},    {"Recapito", 50, 172},
         {"IndirizzoRes", 50, 223}, {"ProvRes", 2, 274},     {"ComuneRes", 50, 277},
         {"CapRes", 5, 328},       {"Pagamento", 250, 334},  {"TelCasa", 30, 585},
@@ -30,14 +27,7 @@ void TestSchedaFornitore::campi()
         {"File01", 250, 2137},    {"File02", 250, 2388},    {"File03", 250, 2639},
         {"Desc01", 250, 2890},    {"Desc02", 250, 3141},    {"Desc03", 250, 3392},
     };
-    QCOMPARE(TracciatoFornitore.NumeroCampi(), 30);
-    QCOMPARE(TracciatoFornitore.Dimensione(), 3643);
-    for (int i = 0; i < 30; ++i) {
-        const TCampo &campo = TracciatoFornitore.Campo(i);
-        QCOMPARE(campo.Nome, attesi[i].nome);
-        QCOMPARE(campo.Capacita, attesi[i].capacita);
-        QCOMPARE(campo.Offset, attesi[i].offset);
-    }
+    VerificaTracciato(TracciatoFornitore, attesi, 3643);
     QCOMPARE(TracciatoFornitore.Campo(TSchedaFornitore::Desc03).Offset + 251, 3643);
 }
 

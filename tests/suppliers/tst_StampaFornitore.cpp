@@ -1,4 +1,7 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
+#include "Archivi.h"
+#include "Schede.h"
 
 #include "app/Applicazione.h"
 #include "common/Orologio.h"
@@ -22,7 +25,7 @@ namespace {
 
 void Premi(const char *comando)
 {
-    QTest::mouseClick(Controllo<QPushButton>(frmFornitori, comando), Qt::LeftButton);
+    Clic<QPushButton>(frmFornitori, comando);
 }
 
 // The card on show: every field its name and 1 with blanks around, the flag "Sì".
@@ -30,21 +33,9 @@ void ApriScheda()
 {
     AvviaProgramma();
     frmFornitori->show();
-    TSchedaFornitore scheda;
-    for (int campo = 0; campo < S::NumeroCampi; ++campo)
-        scheda[campo] = QString::fromLatin1(CampiFornitore[campo].Nome).left(CampiFornitore[campo].Capacita - 1)
-            + QLatin1Char('1');
+    TSchedaFornitore scheda = SchedaDiNomiCorti<TSchedaFornitore>(1);
     scheda[S::Ricontatta] = RicontattaSi;
     frmFornitori->MostraScheda(scheda, 1);
-}
-
-// The PDF's text, runs of blanks made one.
-QString TestoPdf(const QString &file)
-{
-    return Poppler(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
-                    QStringLiteral("-")})
-        .simplified();
 }
 
 } // namespace
@@ -133,7 +124,7 @@ void TestStampaFornitore::pdf()
              QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
                             "Si vuole aprire il file?"));
     QVERIFY(amb.aperture.isEmpty());
-    const QString testo = TestoPdf(file);
+    const QString testo = TestoPdf(file).simplified();
     const QStringList attese{"SCHEDA ANAGRAFICA FORNITORE", "Denominazione Ditta: Ditta1", "Città: ComuneRes1",
                              "Provincia: P1", "Partita IVA: PartitaIva1", "Carta di credito n. Carta1",
                              "Da ricontattare: Sì", "Note: Note1",
@@ -157,13 +148,7 @@ void TestStampaFornitore::pdfNonScritto()
     QVERIFY(QDir(amb.cartella()).mkdir(QStringLiteral("Fornitore.pdf")));
     ApriScheda();
     Premi("cmdPDF");
-    QCOMPARE(amb.messaggi.size(), 1);
-    QCOMPARE(amb.messaggi[0].tipo, Tipo::Avviso);
-    QCOMPARE(amb.messaggi[0].testo,
-             QStringLiteral("Attenzione: il sistema non permette di salvare la scheda nel file Fornitore.pdf.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
-                            "del programma."));
-    QVERIFY(amb.aperture.isEmpty());
+    VerificaPdfNonScritto(amb, QStringLiteral("Fornitore.pdf"));
 }
 
 void TestStampaFornitore::stampaEAnteprima()

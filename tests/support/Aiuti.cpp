@@ -1,11 +1,14 @@
 #include "Aiuti.h"
 
+#include "common/Testi.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QtTest>
 
 #include <csignal>
 
@@ -68,4 +71,39 @@ LimiteFile::~LimiteFile()
 {
     setrlimit(RLIMIT_FSIZE, &prima);
     std::signal(SIGXFSZ, gestorePrima);
+}
+
+void DoppioClic(QWidget *finestra, int riga)
+{
+    auto *lista = Controllo<QListView>(finestra, "lstRecords");
+    const QPoint punto = riga >= 0 ? lista->visualRect(lista->model()->index(riga, 0)).center()
+                                   : QPoint(20, lista->viewport()->height() - 5);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+}
+
+QStringList InizioRighe(const QStringList &righe, int larghezza)
+{
+    QStringList inizi;
+    for (const QString &riga : righe)
+        inizi << Trim(riga.left(larghezza));
+    return inizi;
+}
+
+QString TestoPdf(const QString &file)
+{
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
+                    QStringLiteral("-")});
+}
+
+void VerificaPdfNonScritto(const Ambiente &amb, const QString &nomeFile)
+{
+    QCOMPARE(amb.messaggi.size(), 1);
+    QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Avviso);
+    QCOMPARE(amb.messaggi[0].testo,
+             QStringLiteral("Attenzione: il sistema non permette di salvare la scheda nel file ") + nomeFile
+                 + QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
+                                  "installazione del programma."));
+    QVERIFY(amb.aperture.isEmpty());
 }

@@ -45,3 +45,16 @@ private:
     rlimit prima{};
     void (*gestorePrima)(int) = nullptr;
 };
+
+// A double-click on line riga of a list window's lstRecords (after a click
+// that selects it); riga -1 clicks below the lines, where there is none.
+void DoppioClic(QWidget *finestra, int riga);
+
+// The first larghezza characters of each line, trimmed: the names a list starts its lines with.
+QStringList InizioRighe(const QStringList &righe, int larghezza);
+
+// A PDF's text as pdftotext lays it out; empty when it cannot be read.
+QString TestoPdf(const QString &file);
+
+// The one box that says the card's PDF could not be written, and nothing opened.
+void VerificaPdfNonScritto(const Ambiente &amb, const QString &nomeFile);

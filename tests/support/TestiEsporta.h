@@ -15,3 +15,8 @@ inline const QString Errore =
                    "Accertarsi che il file di Excel non sia già aperto.");
 
 } // namespace TestiEsporta
+
+// The same under the names the export tests give them.
+inline const QString &DomandaEsporta = TestiEsporta::Domanda;
+inline const QString &DomandaApri = TestiEsporta::Apri;
+inline const QString &ErroreEsporta = TestiEsporta::Errore;
