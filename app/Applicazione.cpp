@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "common/AllegaCartella.h"
 #include "customers/Anagrafica.h"
 #include "movements/MenuRiepilogo.h"
 #include "movements/MenuRiepilogoCarico.h"
@@ -35,6 +36,9 @@ void AvviaProgramma()
     Crea(frmMenuRiepilogo);
     Crea(frmMenuRiepilogoCarico);
     Crea(frmMenuRiepilogoScarico);
+    RegistraSchedaChiamante(QStringLiteral("magazzino"), [] { return frmMagazzino; });
+    RegistraSchedaChiamante(QStringLiteral("anagrafica"), [] { return frmAnagrafica; });
+    RegistraSchedaChiamante(QStringLiteral("fornitori"), [] { return frmFornitori; });
     frmPassword->show();
 }
 

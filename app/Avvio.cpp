@@ -2,9 +2,9 @@
 #include "ui_Avvio.h"
 
 #include "app/Applicazione.h"
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "app/Splash.h"
-#include "app/TestiGuida.h"
+#include "common/TestiGuida.h"
 #include "common/Formati.h"
 #include "common/OpenURL.h"
 #include "common/Prodotto.h"

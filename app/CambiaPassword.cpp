@@ -3,7 +3,7 @@
 
 #include "app/Accesso.h"
 #include "app/Casella.h"
-#include "app/Figure.h"
+#include "common/Figure.h"
 #include "app/Password.h"
 #include "common/Testi.h"
 #include "common/Messaggi.h"

@@ -1,6 +1,6 @@
 #include "app/Manuale.h"
 
-#include "app/TestiGuida.h"
+#include "common/TestiGuida.h"
 #include "common/Prodotto.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Casella.h"
-#include "app/Figure.h"
+#include "common/Figure.h"
 #include "common/Testi.h"
 #include "common/Messaggi.h"
 #include "common/Prodotto.h"

@@ -1,7 +1,7 @@
 #include "app/Splash.h"
 #include "ui_Splash.h"
 
-#include "app/Link.h"
+#include "common/Link.h"
 #include "common/OpenURL.h"
 #include "common/Prodotto.h"
 

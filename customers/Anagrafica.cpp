@@ -1,9 +1,9 @@
 #include "customers/Anagrafica.h"
 #include "ui_Anagrafica.h"
 
-#include "app/AllegaCartella.h"
-#include "app/Guida.h"
-#include "app/TestiGuida.h"
+#include "common/AllegaCartella.h"
+#include "common/Guida.h"
+#include "common/TestiGuida.h"
 #include "common/Formati.h"
 #include "common/Numeri.h"
 #include "common/OpenURL.h"

@@ -1,6 +1,6 @@
 #include "customers/ExpClienti.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Archivio.h"
 #include "customers/SchedaCliente.h"
 

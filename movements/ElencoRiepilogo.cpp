@@ -1,6 +1,6 @@
 #include "movements/ElencoRiepilogo.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Formati.h"
 #include "common/Immagine.h"
 

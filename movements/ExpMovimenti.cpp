@@ -2,7 +2,7 @@
 
 #include "common/Cartella.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Archivio.h"
 #include "common/Testi.h"
 

@@ -1,7 +1,7 @@
 #include "movements/MenuRiepilogo.h"
 #include "ui_MenuRiepilogo.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Formati.h"
 #include "movements/Riepilogo.h"
 

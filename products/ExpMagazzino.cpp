@@ -1,6 +1,6 @@
 #include "products/ExpMagazzino.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Archivio.h"
 #include "products/SchedaArticolo.h"
 

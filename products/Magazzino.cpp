@@ -1,10 +1,10 @@
 #include "products/Magazzino.h"
 
-#include "app/AllegaCartella.h"
+#include "common/AllegaCartella.h"
 #include "ui_Magazzino.h"
 
-#include "app/Guida.h"
-#include "app/TestiGuida.h"
+#include "common/Guida.h"
+#include "common/TestiGuida.h"
 #include "common/Numeri.h"
 #include "common/Prodotto.h"
 #include "common/Testi.h"

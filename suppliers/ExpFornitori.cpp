@@ -1,6 +1,6 @@
 #include "suppliers/ExpFornitori.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Archivio.h"
 #include "suppliers/SchedaFornitore.h"
 

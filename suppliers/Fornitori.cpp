@@ -1,9 +1,9 @@
 #include "suppliers/Fornitori.h"
 #include "ui_Fornitori.h"
 
-#include "app/AllegaCartella.h"
-#include "app/Guida.h"
-#include "app/TestiGuida.h"
+#include "common/AllegaCartella.h"
+#include "common/Guida.h"
+#include "common/TestiGuida.h"
 #include "common/OpenURL.h"
 #include "common/Prodotto.h"
 #include "common/Testi.h"

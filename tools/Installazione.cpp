@@ -4,7 +4,7 @@
 //   QuarvelInstallazione manuale <folder>
 
 #include "app/Accesso.h"
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "app/Manuale.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "validators/Validatore.h"
 #include "ui_Validatore.h"
 
-#include "app/Figure.h"
+#include "common/Figure.h"
 #include "common/Caratteri.h"
 #include "common/Caselle.h"
 #include "common/Formati.h"

@@ -3,7 +3,7 @@
 #include "Archivi.h"
 #include "Schede.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Immagine.h"
 #include "common/Sezione.h"
 

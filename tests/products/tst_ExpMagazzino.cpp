@@ -5,7 +5,7 @@
 #include "Schede.h"
 #include "TestiEsporta.h"
 
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "common/Archivio.h"
 #include "common/Immagine.h"
 #include "products/ExpMagazzino.h"

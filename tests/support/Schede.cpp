@@ -4,7 +4,7 @@
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "app/Password.h"
 #include "common/Campi.h"
 #include "common/Immagine.h"

@@ -1,4 +1,4 @@
-#include "app/Figure.h"
+#include "common/Figure.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,11 @@
-#include "app/AllegaCartella.h"
+#include "common/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
 #include "common/OpenURL.h"
 #include "common/SceltaFile.h"
 #include "common/Testi.h"
-#include "customers/Anagrafica.h"
-#include "products/Magazzino.h"
-#include "suppliers/Fornitori.h"
+
+#include <QHash>
 
 namespace {
 
@@ -130,15 +129,23 @@ void TfrmAllegaCartella::showEvent(QShowEvent *event)
     CentraSulloSchermo();
 }
 
+namespace {
+QHash<QString, std::function<QWidget *()>> &Chiamanti()
+{
+    static QHash<QString, std::function<QWidget *()>> chiamanti;
+    return chiamanti;
+}
+} // namespace
+
+void RegistraSchedaChiamante(const QString &tag, std::function<QWidget *()> scheda)
+{
+    Chiamanti().insert(tag, std::move(scheda));
+}
+
 QWidget *SchedaDelChiamante(const QString &tag)
 {
-    if (tag == QLatin1String("fornitori"))
-        return frmFornitori;
-    if (tag == QLatin1String("magazzino"))
-        return frmMagazzino;
-    if (tag == QLatin1String("anagrafica"))
-        return frmAnagrafica;
-    return nullptr;
+    const auto trovata = Chiamanti().constFind(tag);
+    return trovata == Chiamanti().constEnd() ? nullptr : (*trovata)();
 }
 
 void ApriAllegaCartella(QWidget *scheda, const QString &tag)

@@ -1,6 +1,6 @@
 #include "Ambiente.h"
 
-#include "app/AllegaCartella.h"
+#include "common/AllegaCartella.h"
 #include "app/Applicazione.h"
 #include "common/Immagine.h"
 #include "common/SceltaFile.h"

@@ -1,4 +1,4 @@
-#include "app/TestiGuida.h"
+#include "common/TestiGuida.h"
 
 QString TestoGuida::Testo() const
 {

@@ -1,8 +1,8 @@
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "ui_Guida.h"
 
-#include "app/Figure.h"
-#include "app/Link.h"
+#include "common/Figure.h"
+#include "common/Link.h"
 #include "common/Cartella.h"
 #include "common/OpenURL.h"
 

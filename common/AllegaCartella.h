@@ -3,6 +3,7 @@
 #include "common/Dialogo.h"
 
 #include <array>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -61,8 +62,10 @@ private:
     std::array<Slot, 3> slot;
 };
 
-// The card window written back for a caller tag ("magazzino", "anagrafica",
-// "fornitori"); none for any other tag.
+// The card window written back for a caller tag; none for a tag that no card
+// registered. The program registers its cards ("magazzino", "anagrafica",
+// "fornitori") when it starts.
+void RegistraSchedaChiamante(const QString &tag, std::function<QWidget *()> scheda);
 QWidget *SchedaDelChiamante(const QString &tag);
 
 // The attachment protocol of a card window: the window owned by the card,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TestiGuida.h"
+#include "common/TestiGuida.h"
 #include "common/Dialogo.h"
 
 namespace Ui {

@@ -3,10 +3,10 @@
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
-#include "app/Guida.h"
+#include "common/Guida.h"
 #include "app/Manuale.h"
 #include "app/Password.h"
-#include "app/TestiGuida.h"
+#include "common/TestiGuida.h"
 #include "common/Immagine.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/Link.h"
+#include "common/Link.h"
 
 void ColoraLink(QLabel *link, const QColor &colore)
 {
