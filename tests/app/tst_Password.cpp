@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Accesso.h"
@@ -13,9 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -321,15 +319,10 @@ void TestPassword::cambioNonScrittoLasciaIlFile()
     CompilaCambio(QStringLiteral("vorticelampone"), QStringLiteral("nuova"),
                   QStringLiteral("nuova"));
     // The file system refuses files longer than a few bytes: the new file cannot be written.
-    const auto gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limitePrima{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limitePrima), 0);
-    rlimit stretto = limitePrima;
-    stretto.rlim_cur = 8;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
-    Controllo<QPushButton>(frmCambiaPassword, "cmdOK")->click();
-    setrlimit(RLIMIT_FSIZE, &limitePrima);
-    std::signal(SIGXFSZ, gestorePrima);
+    {
+        const LimiteFile limite(8);
+        Controllo<QPushButton>(frmCambiaPassword, "cmdOK")->click();
+    }
 
     QCOMPARE(Testi(amb), QStringList{ErroreModifica});
     QCOMPARE(FileAccesso(amb), prima);

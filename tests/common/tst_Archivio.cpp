@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -265,22 +263,15 @@ void TestArchivio::scritturaFallitaLasciaLeSchede()
     ScriviFile(amb.percorso("Magazzino.qvr"), prima);
 
     // The file may not grow beyond two records and a half: the append fails.
-    struct rlimit vecchio {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = vecchio;
-    limite.rlim_cur = 2 * Dim + Dim / 2;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
     bool aggiunta = true;
     qint64 numero = -1;
     {
+        const LimiteFile limite(2 * Dim + Dim / 2);
         auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
         QVERIFY(archivio);
         aggiunta = archivio->Aggiungi(SchedaConCodice("C3"));
         numero = archivio->NumeroSchede();
     }
-    setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
 
     QVERIFY(!aggiunta);
     QCOMPARE(numero, 2);

@@ -7,10 +7,29 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include <csignal>
+
 QByteArray LeggiFile(const QString &percorso)
 {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LimiteFile::LimiteFile(qint64 limite)
+{
+    if (getrlimit(RLIMIT_FSIZE, &prima) != 0)
+        qFatal("getrlimit");
+    gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit stretto = prima;
+    stretto.rlim_cur = rlim_t(limite);
+    if (setrlimit(RLIMIT_FSIZE, &stretto) != 0)
+        qFatal("setrlimit");
+}
+
+LimiteFile::~LimiteFile()
+{
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, gestorePrima);
 }
 
 QString Riquadro(Messaggi::Tipo tipo, const QString &testo)

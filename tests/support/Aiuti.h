@@ -6,12 +6,30 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 class QTableView;
 
 // Small helpers shared by the test programs.
 
 // A file's bytes; empty when it cannot be read.
 QByteArray LeggiFile(const QString &percorso);
+
+// While it lives, the process writes no file byte at an offset of limite or
+// beyond (a full disk, as the program sees it): such a write is cut short or
+// fails, rather than ending the process.
+class LimiteFile
+{
+public:
+    explicit LimiteFile(qint64 limite);
+    ~LimiteFile();
+    LimiteFile(const LimiteFile &) = delete;
+    LimiteFile &operator=(const LimiteFile &) = delete;
+
+private:
+    rlimit prima{};
+    void (*gestorePrima)(int) = nullptr;
+};
 
 // A message box as "kind: text", and the boxes recorded so far in that form.
 QString Riquadro(Messaggi::Tipo tipo, const QString &testo);
