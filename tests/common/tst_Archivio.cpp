@@ -65,6 +65,7 @@ private slots:
     void numeriFuoriIntervallo();
     void archivioNonApribile_data();
     void archivioNonApribile();
+    void collegamentoAUnFile();
     void scritturaFallitaLasciaLeSchede();
     void letturaSequenzialeABlocchi();
     void chiusoSuOgniPercorso();
@@ -74,6 +75,11 @@ void TestArchivio::avviso()
 {
     QCOMPARE(AvvisoArchivio(),
              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
+    QCOMPARE(AvvisoArchivio(true),
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "La scheda potrebbe essere danneggiata.\n\r\n\r"
                             "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                             "installazione del programma."));
 }
@@ -235,6 +241,7 @@ void TestArchivio::archivioNonApribile_data()
     QTest::addColumn<QString>("caso");
     QTest::newRow("folder in the file's place") << "cartella";
     QTest::newRow("device in the file's place") << "dispositivo";
+    QTest::newRow("named pipe in the file's place") << "tubo";
     QTest::newRow("data folder missing") << "senza cartella";
 }
 
@@ -248,12 +255,26 @@ void TestArchivio::archivioNonApribile()
         QVERIFY(QDir().mkdir(percorso));
     } else if (caso == "dispositivo") {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), percorso));
+    } else if (caso == "tubo") {
+        CreaTubo(percorso);
     } else {
         ImpostaCartellaProgramma(mancante);
     }
     QVERIFY(!ApriArchivio(FileMagazzino, TracciatoArticolo));
     QVERIFY(!QFileInfo(percorso).isFile());
     QVERIFY(!QFileInfo::exists(mancante));
+}
+
+void TestArchivio::collegamentoAUnFile()
+{
+    Ambiente amb;
+    ScriviFile(amb.percorso("altrove.qvr"), RecordConCodice("A1"));
+    QVERIFY(QFile::link(amb.percorso("altrove.qvr"), amb.percorso("Magazzino.qvr")));
+    auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
+    QVERIFY(archivio);
+    TSchedaArticolo scheda;
+    QVERIFY(archivio->Leggi(1, scheda));
+    QCOMPARE(scheda[TSchedaArticolo::Codice], QStringLiteral("A1"));
 }
 
 void TestArchivio::scritturaFallitaLasciaLeSchede()

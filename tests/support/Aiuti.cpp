@@ -3,16 +3,26 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTableView>
 
 #include <csignal>
+#include <sys/stat.h>
 
 QByteArray LeggiFile(const QString &percorso)
 {
+    if (!QFileInfo(percorso).isFile())
+        return QByteArray();
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void CreaTubo(const QString &percorso)
+{
+    if (mkfifo(QFile::encodeName(percorso).constData(), 0600) != 0)
+        qFatal("mkfifo %s", qPrintable(percorso));
 }
 
 LimiteFile::LimiteFile(qint64 limite)

@@ -12,8 +12,11 @@ class QTableView;
 
 // Small helpers shared by the test programs.
 
-// A file's bytes; empty when it cannot be read.
+// A file's bytes; empty when it cannot be read or is not a regular file.
 QByteArray LeggiFile(const QString &percorso);
+
+// A named pipe at that path, which nothing writes into.
+void CreaTubo(const QString &percorso);
 
 // While it lives, the process writes no file byte at an offset of limite or
 // beyond (a full disk, as the program sees it): such a write is cut short or
