@@ -43,8 +43,12 @@ bool TFileIni::Carica(const QString &percorso)
 {
     righe.clear();
     codifica = QStringConverter::Utf8;
-    if (!QFileInfo::exists(percorso))
+    const QFileInfo info(percorso);
+    if (!info.exists())
         return true;
+    // A named pipe or a device would block the read or never end it.
+    if (!info.isFile())
+        return false;
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -11,7 +11,7 @@ class TFileIni
 public:
     // Reads the file, honouring a byte-order mark and taking UTF-8 without
     // one. A missing file reads as empty; false when the file exists but
-    // cannot be read.
+    // cannot be read or is not a regular file.
     bool Carica(const QString &percorso);
 
     // The value of the first key of that name in a section of that name,

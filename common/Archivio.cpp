@@ -11,6 +11,8 @@ namespace {
 
 // Whole-archive reads go in blocks of whole records of about this size.
 constexpr qint64 BloccoLettura = 1 << 20;
+// Items reserved ahead at most: a list of strings of this many takes 1.5 MiB.
+constexpr qint64 MassimoRiservato = 1 << 16;
 
 void VerificaTracciato(const TScheda &scheda, const TTracciato &tracciato)
 {
@@ -20,11 +22,13 @@ void VerificaTracciato(const TScheda &scheda, const TTracciato &tracciato)
 
 } // namespace
 
-QString AvvisoArchivio()
+QString AvvisoArchivio(bool schedaDanneggiata)
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r")
+           + (schedaDanneggiata ? QStringLiteral("La scheda potrebbe essere danneggiata.\n\r\n\r")
+                                : QString())
+           + QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma.");
 }
 
 std::optional<TArchivio> ApriArchivio(const QString &nomeFile, const TTracciato &tracciato)
@@ -57,6 +61,21 @@ qint64 TArchivio::NumeroSchede() const
     return file->size() / tracciato->Dimensione();
 }
 
+qint64 TArchivio::SchedeDaRiservare() const
+{
+    return std::min(NumeroSchede(), MassimoRiservato);
+}
+
+bool TArchivio::LeggiByte(qint64 inizio, QByteArray &byte)
+{
+    return file->seek(inizio) && file->read(byte.data(), byte.size()) == byte.size();
+}
+
+bool TArchivio::ScriviByte(qint64 inizio, const QByteArray &byte)
+{
+    return file->seek(inizio) && file->write(byte) == byte.size();
+}
+
 bool TArchivio::Leggi(qint64 n, TScheda &scheda)
 {
     VerificaTracciato(scheda, *tracciato);
@@ -64,7 +83,7 @@ bool TArchivio::Leggi(qint64 n, TScheda &scheda)
     if (n < 1 || n > NumeroSchede())
         return false;
     QByteArray record(dimensione, Qt::Uninitialized);
-    if (!file->seek((n - 1) * dimensione) || file->read(record.data(), dimensione) != dimensione)
+    if (!LeggiByte((n - 1) * dimensione, record))
         return false;
     scheda.Decodifica(record.constData());
     posizione = n;
@@ -74,14 +93,33 @@ bool TArchivio::Leggi(qint64 n, TScheda &scheda)
 bool TArchivio::Scrivi(qint64 n, const TScheda &scheda)
 {
     VerificaTracciato(scheda, *tracciato);
+    schedaDanneggiata = false;
     const qint64 dimensione = tracciato->Dimensione();
     if (n < 1 || n > NumeroSchede() + 1)
         return false;
+    const qint64 inizio = (n - 1) * dimensione;
     const QByteArray record = scheda.Codifica();
-    if (!file->seek((n - 1) * dimensione) || file->write(record) != dimensione)
+    if (n == NumeroSchede() + 1) {
+        // A failed append leaves at most a partial record, which does not count.
+        if (!ScriviByte(inizio, record))
+            return false;
+        posizione = n;
+        return true;
+    }
+    // An overwrite cut part way would leave a record half new, half old:
+    // the old bytes are kept to be written back, then read again to be sure.
+    QByteArray vecchio(dimensione, Qt::Uninitialized);
+    if (!LeggiByte(inizio, vecchio))
         return false;
-    posizione = n;
-    return true;
+    if (ScriviByte(inizio, record)) {
+        posizione = n;
+        return true;
+    }
+    // The same cause may cut this write too, where the bytes never changed.
+    ScriviByte(inizio, vecchio);
+    QByteArray riletto(dimensione, Qt::Uninitialized);
+    schedaDanneggiata = !LeggiByte(inizio, riletto) || riletto != vecchio;
+    return false;
 }
 
 bool TArchivio::Aggiungi(const TScheda &scheda)

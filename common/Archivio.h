@@ -11,7 +11,8 @@
 class QFile;
 
 // The archive access message; the caller shows it in its own kind of box.
-QString AvvisoArchivio();
+// schedaDanneggiata adds that the record written may be damaged.
+QString AvvisoArchivio(bool schedaDanneggiata = false);
 
 // An archive open in the data folder: a bare sequence of records of one type,
 // numbered from 1. Closed when the object goes away.
@@ -26,12 +27,19 @@ public:
 
     // Whole records in the file; trailing bytes short of a record do not count.
     qint64 NumeroSchede() const;
+    // Room to reserve for one item per record: the record count up to a
+    // bound, so that a damaged file's length claims no memory before its
+    // records are read.
+    qint64 SchedeDaRiservare() const;
 
     // Reads record n (1 to NumeroSchede()).
     [[nodiscard]] bool Leggi(qint64 n, TScheda &scheda);
     // Writes record n whole, in one call: over an existing record, or as a new
     // one when n is NumeroSchede() + 1 (over any trailing partial bytes).
+    // An overwrite that fails part way writes the old record back.
     [[nodiscard]] bool Scrivi(qint64 n, const TScheda &scheda);
+    // After a failed Scrivi: the old record could not be written back whole.
+    bool SchedaDanneggiata() const { return schedaDanneggiata; }
     // Writes the record after the last one.
     [[nodiscard]] bool Aggiungi(const TScheda &scheda);
 
@@ -45,9 +53,15 @@ private:
     friend class TLettoreArchivio;
     TArchivio(std::unique_ptr<QFile> file, const TTracciato &tracciato);
 
+    // Writes bytes at a file offset; false unless all of them were written.
+    bool ScriviByte(qint64 inizio, const QByteArray &byte);
+    // Reads bytes at a file offset; false unless all of them were read.
+    bool LeggiByte(qint64 inizio, QByteArray &byte);
+
     std::unique_ptr<QFile> file;
     const TTracciato *tracciato;
     qint64 posizione = 0;
+    bool schedaDanneggiata = false;
 };
 
 // Opens the file nomeFile of the data folder for reading and writing records,

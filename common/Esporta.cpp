@@ -166,7 +166,7 @@ bool TfrmEsporta::LeggiRighe(const QString &nomeFile, const TTracciato &tracciat
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, tracciato);
     if (!archivio)
         return false;
-    righe.reserve(righe.size() + archivio->NumeroSchede());
+    righe.reserve(righe.size() + archivio->SchedeDaRiservare());
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva())
         righe.append(riga(lettore));

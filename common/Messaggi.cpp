@@ -15,6 +15,8 @@ QMessageBox::StandardButton Mostra(QMessageBox::Icon icona, const QString &titol
                                    QMessageBox::StandardButton predefinito)
 {
     QMessageBox box(icona, titolo, testo, pulsanti, QApplication::activeWindow());
+    // Texts carry what the user typed: never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(predefinito);
     if (QAbstractButton *annulla = box.button(QMessageBox::Cancel))
         annulla->setText(QStringLiteral("Annulla"));

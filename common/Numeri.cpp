@@ -116,11 +116,23 @@ std::optional<double> StrToFloat(QStringView testo)
                       && frazione.find_first_not_of('0') == std::string::npos;
     if (zero)
         return negativo ? -0.0 : 0.0;
-    std::string forma = (negativo ? "-" : "") + (intero.empty() ? std::string("0") : intero);
-    if (!frazione.empty())
-        forma += '.' + frazione;
-    if (!esponente.empty())
-        forma += 'e' + esponente;
+    // Appended piece by piece: concatenated temporaries make GCC 12 warn falsely.
+    std::string forma;
+    forma.reserve(intero.size() + frazione.size() + esponente.size() + 4);
+    if (negativo)
+        forma += '-';
+    if (intero.empty())
+        forma += '0';
+    else
+        forma += intero;
+    if (!frazione.empty()) {
+        forma += '.';
+        forma += frazione;
+    }
+    if (!esponente.empty()) {
+        forma += 'e';
+        forma += esponente;
+    }
     double valore = 0;
     const auto [fineLettura, errore] = std::from_chars(forma.data(), forma.data() + forma.size(), valore);
     if (errore == std::errc::result_out_of_range) {

@@ -6,8 +6,12 @@
 
 bool SalvaFile(const QString &percorso, const QByteArray &dati)
 {
-    // A file that cannot be opened for writing is not replaced either.
-    if (QFileInfo::exists(percorso)) {
+    // A file that cannot be opened for writing is not replaced either, nor
+    // is what is not a regular file (opening a named pipe would block).
+    const QFileInfo info(percorso);
+    if (info.exists()) {
+        if (!info.isFile())
+            return false;
         QFile prova(percorso);
         if (!prova.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;

@@ -115,9 +115,9 @@ void TfrmScheda::FormShow()
     activateWindow();
 }
 
-void TfrmScheda::AvvisaArchivio() const
+void TfrmScheda::AvvisaArchivio(bool schedaDanneggiata) const
 {
-    Messaggi::Mostra(definizione.avvisoArchivio, AvvisoArchivio());
+    Messaggi::Mostra(definizione.avvisoArchivio, AvvisoArchivio(schedaDanneggiata));
 }
 
 std::optional<TArchivio> TfrmScheda::Apri() const
@@ -271,7 +271,7 @@ void TfrmScheda::cmdSalvaClick()
     const qint64 numero = archivio->Posizione();
     archivio->Chiudi();
     if (!scritta) {
-        AvvisaArchivio();
+        AvvisaArchivio(archivio->SchedaDanneggiata());
         return;
     }
     lblPosizione->setText(QString::number(numero));

@@ -114,7 +114,7 @@ protected:
     virtual bool PreparaSalvataggio() { return true; }
 
     // The archive access message in this card's box.
-    void AvvisaArchivio() const;
+    void AvvisaArchivio(bool schedaDanneggiata = false) const;
 
 private:
     std::optional<TArchivio> Apri() const;

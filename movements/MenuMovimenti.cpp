@@ -209,7 +209,7 @@ void TfrmMenuMovimenti::btnVisualizzaClick()
 {
     ui->lblDataInizio->clear();
     ui->lblDataFine->clear();
-    if (ui->txtAnno->text().size() != 4)
+    if (!AnnoValido(ui->txtAnno->text()))
         return Rifiuta(Messaggi::Avviso, AvvisoAnno, ui->txtAnno);
 
     const struct {
@@ -287,7 +287,7 @@ void TfrmMenuMovimenti::cmdEsportaMouseUp()
 void TfrmMenuMovimenti::cmdEsportaClick()
 {
     ColoreEsporta(Chartreuse);
-    if (ui->txtAnno->text().size() != 4)
+    if (!AnnoValido(ui->txtAnno->text()))
         return Rifiuta(Messaggi::Avviso, AvvisoAnno, ui->txtAnno);
     ui->lblFile->setText(PercorsoDati(FileMovimenti(tipo, Trim(ui->txtAnno->text()))));
     ApriExpMovimenti(this, tipo);

@@ -51,7 +51,7 @@ TInventario LeggiInventario(const QString &filtro)
         return inventario;
     const bool tutti = Trim(filtro).isEmpty();
     if (tutti)
-        inventario.Righe.reserve(archivio->NumeroSchede());
+        inventario.Righe.reserve(archivio->SchedeDaRiservare());
     QString tipologia;
     TValori valori; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);

@@ -19,15 +19,15 @@ QString FileMovimenti(TipoMovimento tipo, QStringView anno)
     return prefisso + anno.toString() + QStringLiteral(".qvr");
 }
 
+bool AnnoValido(QStringView anno)
+{
+    return anno.size() == 4 && IsStrANumber(anno);
+}
+
 std::optional<QString> AnnoMovimento(QStringView data)
 {
-    if (data.size() < 4)
-        return std::nullopt;
     const QStringView anno = data.right(4);
-    for (const QChar c : anno)
-        if (!Cifra(c))
-            return std::nullopt;
-    if (data.size() > 4 && Cifra(data[data.size() - 5]))
+    if (!AnnoValido(anno) || (data.size() > 4 && Cifra(data[data.size() - 5])))
         return std::nullopt;
     return anno.toString();
 }

@@ -31,8 +31,11 @@ enum class TipoMovimento { Carico, Scarico };
 // "Carico_2024.qvr", "Scarico_2024.qvr". The year is taken as given.
 QString FileMovimenti(TipoMovimento tipo, QStringView anno);
 
+// A year as movement files are named by: exactly four ASCII digits.
+bool AnnoValido(QStringView anno);
+
 // The year of a movement's date text ("dd/mm/yyyy"): its last four
-// characters, when they are four ASCII digits not preceded by another digit.
+// characters, when they are a valid year not preceded by another digit.
 std::optional<QString> AnnoMovimento(QStringView data);
 
 // Appends the movement to the file of its kind and of the year of its date,

@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "app/Accesso.h"
@@ -13,9 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +33,7 @@ const QString Completata = QStringLiteral("Modifica della password completata co
 // What a test puts in place of the access file.
 const QByteArray Cartella("<folder>");
 const QByteArray Mancante("<missing>");
+const QByteArray Tubo("<named pipe>");
 
 void PreparaAccesso(const Ambiente &amb, const QByteArray &contenuto)
 {
@@ -45,6 +44,10 @@ void PreparaAccesso(const Ambiente &amb, const QByteArray &contenuto)
         QVERIFY(QDir().mkdir(percorso));
         return;
     }
+    if (contenuto == Tubo) {
+        CreaTubo(percorso);
+        return;
+    }
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contenuto);
@@ -52,8 +55,13 @@ void PreparaAccesso(const Ambiente &amb, const QByteArray &contenuto)
 
 QByteArray FileAccesso(const Ambiente &amb)
 {
-    QFile file(amb.percorso(Accesso::NomeFile));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LeggiFile(amb.percorso(Accesso::NomeFile));
+}
+
+// The access file's bytes after a test that prepared it with contenuto.
+QByteArray Rimasto(const QByteArray &contenuto)
+{
+    return contenuto == Mancante || contenuto == Cartella || contenuto == Tubo ? QByteArray() : contenuto;
 }
 
 QByteArray ConValore(const QString &valore)
@@ -166,6 +174,7 @@ void TestPassword::accesso_data()
     QTest::newRow("missing key") << QByteArray("[Accesso]\nAltro=1\n") << "x" << Errata;
     QTest::newRow("not hexadecimal") << ConValore("0CZZ") << "vorticelampone" << ErroreLettura;
     QTest::newRow("unreadable file") << Cartella << "vorticelampone" << ErroreLettura;
+    QTest::newRow("named pipe") << Tubo << "vorticelampone" << ErroreLettura;
     QTest::newRow("longer than 255 characters")
         << ConValore(scramble + QString(500, QLatin1Char('0'))) << "vorticelampone"
         << ErroreLettura;
@@ -203,7 +212,7 @@ void TestPassword::accesso()
         QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Messaggio);
         QCOMPARE(box->text(), digitata);
     }
-    QCOMPARE(FileAccesso(amb), file == Mancante || file == Cartella ? QByteArray() : file);
+    QCOMPARE(FileAccesso(amb), Rimasto(file));
 }
 
 void TestPassword::okEInvioSoloConPassword()
@@ -277,6 +286,8 @@ void TestPassword::cambioRifiutato_data()
                                   << QStringList{"txtPasswordOld"} << "txtPasswordOld";
     QTest::newRow("unreadable file") << Cartella << "vorticelampone" << "nuova" << ErroreModifica
                                      << QStringList{} << "";
+    QTest::newRow("named pipe") << Tubo << "vorticelampone" << "nuova" << ErroreModifica
+                                << QStringList{} << "";
     QTest::newRow("not hexadecimal") << ConValore("0CZZ") << "vorticelampone" << "nuova"
                                      << ErroreModifica << QStringList{} << "";
 }
@@ -307,7 +318,7 @@ void TestPassword::cambioRifiutato()
             QCOMPARE(box->hasFocus(), focus == QLatin1String(nome));
     }
     QVERIFY(!Controllo<QPushButton>(frmCambiaPassword, "cmdOK")->isEnabled() || svuotate.isEmpty());
-    QCOMPARE(FileAccesso(amb), file == Mancante || file == Cartella ? QByteArray() : file);
+    QCOMPARE(FileAccesso(amb), Rimasto(file));
     QVERIFY(!QFile::exists(amb.percorso(Accesso::NomeFile)) == (file == Mancante));
 }
 
@@ -321,15 +332,10 @@ void TestPassword::cambioNonScrittoLasciaIlFile()
     CompilaCambio(QStringLiteral("vorticelampone"), QStringLiteral("nuova"),
                   QStringLiteral("nuova"));
     // The file system refuses files longer than a few bytes: the new file cannot be written.
-    const auto gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limitePrima{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limitePrima), 0);
-    rlimit stretto = limitePrima;
-    stretto.rlim_cur = 8;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
-    Controllo<QPushButton>(frmCambiaPassword, "cmdOK")->click();
-    setrlimit(RLIMIT_FSIZE, &limitePrima);
-    std::signal(SIGXFSZ, gestorePrima);
+    {
+        const LimiteFile limite(8);
+        Controllo<QPushButton>(frmCambiaPassword, "cmdOK")->click();
+    }
 
     QCOMPARE(Testi(amb), QStringList{ErroreModifica});
     QCOMPARE(FileAccesso(amb), prima);

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -67,8 +65,10 @@ private slots:
     void numeriFuoriIntervallo();
     void archivioNonApribile_data();
     void archivioNonApribile();
+    void collegamentoAUnFile();
     void scritturaFallitaLasciaLeSchede();
     void letturaSequenzialeABlocchi();
+    void riservaLimitata();
     void chiusoSuOgniPercorso();
 };
 
@@ -76,6 +76,11 @@ void TestArchivio::avviso()
 {
     QCOMPARE(AvvisoArchivio(),
              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
+    QCOMPARE(AvvisoArchivio(true),
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "La scheda potrebbe essere danneggiata.\n\r\n\r"
                             "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                             "installazione del programma."));
 }
@@ -237,6 +242,7 @@ void TestArchivio::archivioNonApribile_data()
     QTest::addColumn<QString>("caso");
     QTest::newRow("folder in the file's place") << "cartella";
     QTest::newRow("device in the file's place") << "dispositivo";
+    QTest::newRow("named pipe in the file's place") << "tubo";
     QTest::newRow("data folder missing") << "senza cartella";
 }
 
@@ -250,12 +256,26 @@ void TestArchivio::archivioNonApribile()
         QVERIFY(QDir().mkdir(percorso));
     } else if (caso == "dispositivo") {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), percorso));
+    } else if (caso == "tubo") {
+        CreaTubo(percorso);
     } else {
         ImpostaCartellaProgramma(mancante);
     }
     QVERIFY(!ApriArchivio(FileMagazzino, TracciatoArticolo));
     QVERIFY(!QFileInfo(percorso).isFile());
     QVERIFY(!QFileInfo::exists(mancante));
+}
+
+void TestArchivio::collegamentoAUnFile()
+{
+    Ambiente amb;
+    ScriviFile(amb.percorso("altrove.qvr"), RecordConCodice("A1"));
+    QVERIFY(QFile::link(amb.percorso("altrove.qvr"), amb.percorso("Magazzino.qvr")));
+    auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
+    QVERIFY(archivio);
+    TSchedaArticolo scheda;
+    QVERIFY(archivio->Leggi(1, scheda));
+    QCOMPARE(scheda[TSchedaArticolo::Codice], QStringLiteral("A1"));
 }
 
 void TestArchivio::scritturaFallitaLasciaLeSchede()
@@ -265,22 +285,15 @@ void TestArchivio::scritturaFallitaLasciaLeSchede()
     ScriviFile(amb.percorso("Magazzino.qvr"), prima);
 
     // The file may not grow beyond two records and a half: the append fails.
-    struct rlimit vecchio {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = vecchio;
-    limite.rlim_cur = 2 * Dim + Dim / 2;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
     bool aggiunta = true;
     qint64 numero = -1;
     {
+        const LimiteFile limite(2 * Dim + Dim / 2);
         auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
         QVERIFY(archivio);
         aggiunta = archivio->Aggiungi(SchedaConCodice("C3"));
         numero = archivio->NumeroSchede();
     }
-    setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
 
     QVERIFY(!aggiunta);
     QCOMPARE(numero, 2);
@@ -315,6 +328,23 @@ void TestArchivio::letturaSequenzialeABlocchi()
     }
     QVERIFY(!lettore.Errore());
     QCOMPARE(letti, totale);
+}
+
+void TestArchivio::riservaLimitata()
+{
+    Ambiente amb;
+    ScriviFile(amb.percorso("Magazzino.qvr"), RecordConCodice("A1") + RecordConCodice("B2"));
+    {
+        auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
+        QVERIFY(archivio);
+        QCOMPARE(archivio->SchedeDaRiservare(), 2);
+    }
+    // A damaged file of 4 GiB of zeros, which takes no room on the disk.
+    QVERIFY(QFile::resize(amb.percorso("Magazzino.qvr"), qint64(4) << 30));
+    auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
+    QVERIFY(archivio);
+    QCOMPARE(archivio->NumeroSchede(), (qint64(4) << 30) / Dim);
+    QVERIFY(archivio->SchedeDaRiservare() <= 65536);
 }
 
 void TestArchivio::chiusoSuOgniPercorso()

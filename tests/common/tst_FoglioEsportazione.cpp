@@ -179,6 +179,11 @@ void TestFoglioEsportazione::salvataggio()
     QVERIFY(QDir().mkdir(occupato));
     QVERIFY(!SalvaFoglioEsportazione(occupato, primo));
     QVERIFY(QFileInfo(occupato).isDir());
+    // Nor is a named pipe opened, which nothing reads.
+    const QString tubo = amb.percorso(QStringLiteral("Fornitori.xls"));
+    CreaTubo(tubo);
+    QVERIFY(!SalvaFoglioEsportazione(tubo, primo));
+    QVERIFY(!QFileInfo(tubo).isFile());
     QCOMPARE(QDir(amb.cartella()).entryList(QDir::Files), QStringList{"Magazzino.xls"});
 }
 

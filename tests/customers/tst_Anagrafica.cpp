@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -128,6 +129,7 @@ private slots:
     void campiNeiControlli();
     void controlliDelSalvataggio_data();
     void controlliDelSalvataggio();
+    void dataConMarcatureMostrataComeTesto();
     void aggiungePoiSovrascrive();
     void rataDigitataEMostrata();
     void filtriEMaiuscole();
@@ -246,6 +248,34 @@ void TestAnagrafica::controlliDelSalvataggio()
     QCOMPARE(Mostrati(amb), QStringList{Riquadro(Tipo(tipo), testo)});
     QCOMPARE(QApplication::focusWidget()->objectName(), fuoco.isEmpty() ? QStringLiteral("txtNote") : fuoco);
     QVERIFY(QDir(amb.cartella()).entryList(QDir::Files).isEmpty());
+}
+
+void TestAnagrafica::dataConMarcatureMostrataComeTesto()
+{
+    Ambiente amb;
+    ApriScheda();
+    Box("txtCognome")->setText(QStringLiteral("Rossi"));
+    Box("txtNome")->setText(QStringLiteral("Mario"));
+    Box("txtDecorrenza")->clear();
+    QTest::keyClicks(Box("txtDecorrenza"), QStringLiteral("<b>1</b>"));
+    const QString atteso = "Attenzione: la data di decorrenza <b>1</b> non esiste." + FormatoData;
+    Premi("cmdSalva");
+    QCOMPARE(Mostrati(amb), QStringList{Riquadro(Tipo::Messaggio, atteso)});
+
+    // The real box shows the text as it is, line breaks included.
+    Messaggi::ImpostaGestore(nullptr);
+    QString mostrato;
+    SuFinestraModale([&mostrato](QWidget *finestra) {
+        auto *box = qobject_cast<QMessageBox *>(finestra);
+        QVERIFY(box);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        auto *etichetta = Controllo<QLabel>(box, "qt_msgbox_label");
+        QCOMPARE(etichetta->textFormat(), Qt::PlainText);
+        mostrato = etichetta->text();
+        box->accept();
+    });
+    Premi("cmdSalva");
+    QCOMPARE(mostrato, atteso);
 }
 
 void TestAnagrafica::aggiungePoiSovrascrive()

@@ -7,6 +7,7 @@
 #include "movements/RiepilogoMovimenti.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,8 @@ private slots:
     void controlli_data();
     void controlli();
     void visualizza();
-    void esportaSenzaAnno();
+    void annoNonAccettato_data();
+    void annoNonAccettato();
 };
 
 void TestMenuMovimenti::mostra_data()
@@ -271,22 +273,45 @@ void TestMenuMovimenti::visualizza()
     QVERIFY(!Controllo<QLabel>(w, "lblAttendere")->isVisible());
 }
 
-void TestMenuMovimenti::esportaSenzaAnno()
+void TestMenuMovimenti::annoNonAccettato_data()
 {
+    QTest::addColumn<QString>("anno");
+    QTest::newRow("two digits") << "24";
+    QTest::newRow("letters") << "abcd";
+    QTest::newRow("a folder separator") << "ab/c";
+    QTest::newRow("blank inside") << "20 4";
+    QTest::newRow("blank before") << " 202";
+    QTest::newRow("digits outside ASCII") << u"２０２４"_qs;
+}
+
+void TestMenuMovimenti::annoNonAccettato()
+{
+    QFETCH(QString, anno);
     Ambiente amb;
     std::unique_ptr<TfrmMenuMovimenti> finestra = Finestra(false);
     QWidget *w = finestra.get();
-    Controllo<QLineEdit>(w, "txtAnno")->setText(QStringLiteral("24"));
+    Controllo<QLineEdit>(w, "txtAnno")->setText(anno);
+    const char *nomi[] = {"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"};
+    for (int i = 0; i < 4; ++i)
+        Elenco(w, nomi[i])->setCurrentIndex(0);
+
+    // "Esporta" on the link text, then "Visualizza riepilogo".
     auto *lnkEsporta = Controllo<QLabel>(w, "lnkEsporta");
     QTest::mousePress(lnkEsporta, Qt::LeftButton);
     QVERIFY(lnkEsporta->styleSheet().contains(QStringLiteral("#ffa500")));
     QTest::mouseRelease(lnkEsporta, Qt::LeftButton);
     QVERIFY(lnkEsporta->styleSheet().contains(QStringLiteral("#7fff00")));
-    QCOMPARE(amb.messaggi.size(), 1);
-    QCOMPARE(amb.messaggi[0].tipo, Messaggi::Tipo::Avviso);
-    QCOMPARE(amb.messaggi[0].testo, AvvisoAnno);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtAnno"));
+    Controllo<QPushButton>(w, "btnVisualizza")->click();
+
+    QCOMPARE(amb.messaggi.size(), 2);
+    for (const MessaggioRegistrato &messaggio : std::as_const(amb.messaggi)) {
+        QCOMPARE(messaggio.tipo, Messaggi::Tipo::Avviso);
+        QCOMPARE(messaggio.testo, AvvisoAnno);
+    }
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtAnno"));
     QCOMPARE(Controllo<QLabel>(w, "lblFile")->text(), QStringLiteral("FilePath"));
+    QVERIFY(QDir(amb.cartella()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(TestMenuMovimenti)

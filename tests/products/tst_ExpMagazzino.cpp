@@ -20,8 +20,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -271,17 +269,12 @@ void TestExpMagazzino::scritturaNonRiuscita()
     finestra.show();
 
     // No file may grow beyond 1000 bytes while the export writes.
-    struct rlimit limiteVecchio {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limiteVecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    if (discoPieno) {
-        struct rlimit limite = limiteVecchio;
-        limite.rlim_cur = 1000;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    {
+        std::optional<LimiteFile> limite;
+        if (discoPieno)
+            limite.emplace(1000);
+        Esporta(amb, &finestra, {});
     }
-    Esporta(amb, &finestra, {});
-    setrlimit(RLIMIT_FSIZE, &limiteVecchio);
-    std::signal(SIGXFSZ, segnale);
 
     QCOMPARE(amb.messaggi.size(), 2);
     QCOMPARE(amb.messaggi[0].testo, DomandaEsporta);

@@ -147,6 +147,7 @@ private slots:
     void spuntaAlCaricamento_data();
     void spuntaAlCaricamento();
     void duplica();
+    void archivioInaccessibile_data();
     void archivioInaccessibile();
     void tastiECatena();
     void uscita();
@@ -310,10 +311,21 @@ void TestFornitori::duplica()
     QVERIFY(Record(archivio, 3) == copia);
 }
 
+void TestFornitori::archivioInaccessibile_data()
+{
+    QTest::addColumn<bool>("tubo");
+    QTest::newRow("folder in the file's place") << false;
+    QTest::newRow("named pipe in the file's place") << true;
+}
+
 void TestFornitori::archivioInaccessibile()
 {
+    QFETCH(bool, tubo);
     Ambiente amb;
-    QVERIFY(QDir(amb.cartella()).mkdir(QString::fromLatin1(FileFornitori)));
+    if (tubo)
+        CreaTubo(amb.percorso(QString::fromLatin1(FileFornitori)));
+    else
+        QVERIFY(QDir(amb.cartella()).mkdir(QString::fromLatin1(FileFornitori)));
     ApriScheda();
     frmFornitori->MostraScheda(Fornitore(2), 2);
     for (const char *comando : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdSalva", "cmdDuplica"}) {

@@ -5,17 +5,44 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 QByteArray LeggiFile(const QString &percorso)
 {
+    if (!QFileInfo(percorso).isFile())
+        return QByteArray();
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void CreaTubo(const QString &percorso)
+{
+    if (mkfifo(QFile::encodeName(percorso).constData(), 0600) != 0)
+        qFatal("mkfifo %s", qPrintable(percorso));
+}
+
+LimiteFile::LimiteFile(qint64 limite)
+{
+    if (getrlimit(RLIMIT_FSIZE, &prima) != 0)
+        qFatal("getrlimit");
+    gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit stretto = prima;
+    stretto.rlim_cur = rlim_t(limite);
+    if (setrlimit(RLIMIT_FSIZE, &stretto) != 0)
+        qFatal("setrlimit");
+}
+
+LimiteFile::~LimiteFile()
+{
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, gestorePrima);
 }
 
 QString Riquadro(Messaggi::Tipo tipo, const QString &testo)
@@ -55,22 +82,6 @@ QString Blanchi(int n)
 QString Cella(QTableView *grd, int riga, int colonna)
 {
     return grd->model()->index(riga, colonna).data().toString();
-}
-
-LimiteFile::LimiteFile(rlim_t byte)
-{
-    gestorePrima = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &prima);
-    rlimit stretto = prima;
-    stretto.rlim_cur = byte;
-    if (setrlimit(RLIMIT_FSIZE, &stretto) != 0)
-        qFatal("file size limit not set");
-}
-
-LimiteFile::~LimiteFile()
-{
-    setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, gestorePrima);
 }
 
 void DoppioClic(QWidget *finestra, int riga)

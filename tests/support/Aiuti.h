@@ -12,8 +12,27 @@ class QTableView;
 
 // Small helpers shared by the test programs.
 
-// A file's bytes; empty when it cannot be read.
+// A file's bytes; empty when it cannot be read or is not a regular file.
 QByteArray LeggiFile(const QString &percorso);
+
+// A named pipe at that path, which nothing writes into.
+void CreaTubo(const QString &percorso);
+
+// While it lives, the process writes no file byte at an offset of limite or
+// beyond (a full disk, as the program sees it): such a write is cut short or
+// fails, rather than ending the process.
+class LimiteFile
+{
+public:
+    explicit LimiteFile(qint64 limite);
+    ~LimiteFile();
+    LimiteFile(const LimiteFile &) = delete;
+    LimiteFile &operator=(const LimiteFile &) = delete;
+
+private:
+    rlimit prima{};
+    void (*gestorePrima)(int) = nullptr;
+};
 
 // A message box as "kind: text", and the boxes recorded so far in that form.
 QString Riquadro(Messaggi::Tipo tipo, const QString &testo);
@@ -30,21 +49,6 @@ QString Blanchi(int n);
 
 // The text of a grid cell.
 QString Cella(QTableView *grd, int riga, int colonna);
-
-// While it lives, no file may grow beyond a number of bytes: a write past
-// it fails as on a full disk.
-class LimiteFile
-{
-public:
-    explicit LimiteFile(rlim_t byte);
-    ~LimiteFile();
-    LimiteFile(const LimiteFile &) = delete;
-    LimiteFile &operator=(const LimiteFile &) = delete;
-
-private:
-    rlimit prima{};
-    void (*gestorePrima)(int) = nullptr;
-};
 
 // A double-click on line riga of a list window's lstRecords (after a click
 // that selects it); riga -1 clicks below the lines, where there is none.

@@ -15,6 +15,39 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+// The watchers of SuFinestraModale still waiting for their window.
+QList<QTimer *> &Attese()
+{
+    static QList<QTimer *> attese;
+    return attese;
+}
+
+void FineAttesa(QTimer *orologio)
+{
+    Attese().removeOne(orologio);
+    orologio->stop();
+    orologio->deleteLater();
+}
+
+void NessunaFinestra()
+{
+    if (!QTest::currentTestFailed())
+        QTest::qFail("no modal window appeared", __FILE__, __LINE__);
+}
+
+// At the end of a test no watcher may outlive it to act on the next one.
+void FermaAttese()
+{
+    while (!Attese().isEmpty()) {
+        FineAttesa(Attese().first());
+        NessunaFinestra();
+    }
+}
+
+} // namespace
+
 Ambiente::Ambiente()
 {
     static bool risorsePronte = false;
@@ -36,6 +69,7 @@ Ambiente::Ambiente()
 
 Ambiente::~Ambiente()
 {
+    FermaAttese();
     ChiudiFinestre();
     ImpostaTerminazione(nullptr);
     TMisc::ImpostaRegistratore(nullptr);
@@ -57,31 +91,30 @@ QString Ambiente::percorso(const QString &nomeFile) const
 void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs)
 {
     auto *orologio = new QTimer;
-    auto *trascorso = new QElapsedTimer;
-    trascorso->start();
+    Attese().append(orologio);
+    QElapsedTimer trascorso;
+    trascorso.start();
     orologio->setInterval(10);
     QObject::connect(orologio, &QTimer::timeout, [orologio, trascorso, azione, attesaMs] {
         // Wait for the modal window to be shown and active, so that its focus is settled.
         QWidget *modale = QApplication::activeModalWidget();
         const bool pronta = modale && modale->isVisible() && modale->isActiveWindow();
-        if (!pronta && trascorso->elapsed() < attesaMs)
+        if (!pronta && trascorso.elapsed() < attesaMs)
             return;
-        orologio->stop();
-        orologio->deleteLater();
-        delete trascorso;
-        if (modale) {
-            QPointer<QWidget> finestra(modale);
-            azione(modale);
-            // A check that failed inside azione must not leave the test waiting on the window.
-            if (QTest::currentTestFailed() && finestra && finestra->isVisible()) {
-                if (auto *dialogo = qobject_cast<QDialog *>(finestra.data()))
-                    dialogo->reject();
-                else
-                    finestra->close();
-            }
+        FineAttesa(orologio);
+        if (!modale) {
+            NessunaFinestra();
+            return;
         }
-        else
-            qWarning("no modal window appeared");
+        QPointer<QWidget> finestra(modale);
+        azione(modale);
+        // A check that failed inside azione must not leave the test waiting on the window.
+        if (QTest::currentTestFailed() && finestra && finestra->isVisible()) {
+            if (auto *dialogo = qobject_cast<QDialog *>(finestra.data()))
+                dialogo->reject();
+            else
+                finestra->close();
+        }
     });
     orologio->start();
 }

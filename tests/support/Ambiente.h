@@ -41,7 +41,8 @@ private:
 };
 
 // Runs azione on the next modal window that appears (polling until it does),
-// for handlers that open a window with exec().
+// for handlers that open a window with exec(). The test fails when none has
+// appeared within attesaMs or by the end of the test (its Ambiente's end).
 void SuFinestraModale(std::function<void(QWidget *)> azione, int attesaMs = 5000);
 
 // The child of a window with that object name, failing the test when missing.
