@@ -17,23 +17,42 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
         combo->setCompleter(nullptr);
     }
     QFrame *evidenziatore = nullptr;
+    bool proprio = false;
     if (evidenzia) {
-        evidenziatore = new QFrame(bersaglio->parentWidget());
         QString nome = bersaglio->objectName();
         if (nome.startsWith(QLatin1String("txt")))
             nome = nome.mid(3);
-        evidenziatore->setObjectName(QStringLiteral("eff") + nome);
-        evidenziatore->setStyleSheet(
-            QStringLiteral("background: transparent; border: 2px solid #f2c200; border-radius: 3px;"));
-        evidenziatore->setAttribute(Qt::WA_TransparentForMouseEvents);
+        nome.prepend(QStringLiteral("eff"));
+        evidenziatore = bersaglio->parentWidget()->findChild<QFrame *>(nome, Qt::FindDirectChildrenOnly);
+        proprio = evidenziatore != nullptr;
+        if (!proprio) {
+            evidenziatore = new QFrame(bersaglio->parentWidget());
+            evidenziatore->setObjectName(nome);
+            evidenziatore->setStyleSheet(QStringLiteral(
+                "background: transparent; border: 2px solid #f2c200; border-radius: 3px;"));
+            evidenziatore->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         evidenziatore->hide();
     }
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
     bersaglio->installEventFilter(this);
-    caselle.append({casella, bersaglio, evidenziatore, tasti, nullptr});
-    if (evidenziatore)
+    // Text the program sets shows from its start; typing keeps the cursor.
+    connect(casella, &QLineEdit::textChanged, this, [this, casella] {
+        if (digitata != casella)
+            casella->setCursorPosition(0);
+    });
+    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, 0, proprio, {}};
+    caselle.append(voce);
+    if (evidenziatore && !proprio)
         PosizionaEvidenziatore(caselle.last());
+}
+
+void TCaselle::ImpostaInvio(QLineEdit *casella, std::function<void()> azione)
+{
+    const int i = Indice(casella);
+    if (i >= 0)
+        caselle[i].invio = std::move(azione);
 }
 
 void TCaselle::ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo)
@@ -99,6 +118,7 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     const Voce &voce = caselle[i];
     switch (evento->type()) {
     case QEvent::FocusIn:
+        digitata = nullptr;
         // Only the box with the focus shows its highlight, also after the
         // focus moved while the window was inactive or hidden.
         for (const Voce &altra : std::as_const(caselle))
@@ -108,26 +128,35 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             voce.evidenziatore->show();
         break;
     case QEvent::FocusOut: {
+        digitata = nullptr;
         // A message box or another window taking over is not the user leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
             break;
         if (voce.evidenziatore)
             voce.evidenziatore->hide();
+        QLineEdit *casella = voce.casella;
         if (uscita)
-            uscita(voce.casella);
+            uscita(casella);
+        casella->setCursorPosition(0);
         break;
     }
     case QEvent::Move:
     case QEvent::Resize:
-        if (voce.evidenziatore)
+        if (voce.evidenziatore && !voce.proprio)
             PosizionaEvidenziatore(voce);
         break;
     case QEvent::KeyPress: {
         auto *tasto = static_cast<QKeyEvent *>(evento);
+        digitata = voce.casella;
         if (tastoPremuto)
             tastoPremuto(voce.casella);
         if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+            if (voce.invio) {
+                const std::function<void()> azione = voce.invio;
+                azione();
+                return true;
+            }
             QWidget *successivo = voce.successivo;
             if (!successivo && (i + 1 < caselle.size() || catenaChiusa))
                 successivo = caselle[(i + 1) % caselle.size()].casella;
@@ -151,6 +180,7 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::KeyRelease:
         if (tastoRilasciato)
             tastoRilasciato(voce.casella);
+        digitata = nullptr;
         break;
     default:
         break;

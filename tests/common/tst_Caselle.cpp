@@ -20,6 +20,7 @@ private slots:
     void filtroTasti();
     void catenaEdEvidenziatori();
     void uscitaSoloQuandoLUtenteLascia();
+    void evidenziatoreDelModuloEInvio();
     void rigaDiStato();
 };
 
@@ -101,22 +102,80 @@ void TestCaselle::uscitaSoloQuandoLUtenteLascia()
     auto *a = new QLineEdit(&finestra);
     auto *b = new QLineEdit(&finestra);
     a->setObjectName("txtCosto");
-    b->setObjectName("txtPrezzo");
+    b->setObjectName("txtNote");
     TCaselle caselle;
-    caselle.Aggiungi(a, 15, TCaselle::Tasti::Denaro);
-    caselle.Aggiungi(b, 15, TCaselle::Tasti::Denaro);
+    caselle.Aggiungi(a, 60, TCaselle::Tasti::Denaro);
+    caselle.Aggiungi(b, 60);
     QStringList lasciate;
-    caselle.ImpostaUscita([&](QLineEdit *casella) { lasciate << casella->objectName(); });
+    caselle.ImpostaUscita([&](QLineEdit *casella) {
+        lasciate << casella->objectName();
+        casella->setText(casella->text() + ",00");
+    });
     finestra.show();
     QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    // Text the program sets shows from its first character, focused box or not.
+    const QString lungo = QStringLiteral("Comune di Bologna, ufficio anagrafe");
+    b->setText(lungo);
+    QCOMPARE(b->cursorPosition(), 0);
     a->setFocus();
+    a->setText(QStringLiteral("1234567890123456789012345678901234567890"));
+    QCOMPARE(a->cursorPosition(), 0);
+    // Typing keeps the cursor where the typing goes.
+    a->end(false);
+    QTest::keyClicks(a, QStringLiteral("12"));
+    QCOMPARE(a->cursorPosition(), 42);
+    // A window going inactive is not the user leaving the box.
     QFocusEvent disattivata(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(a, &disattivata);
     QVERIFY(lasciate.isEmpty());
     QVERIFY(caselle.Evidenziatore(a)->isVisible());
+    QCOMPARE(a->cursorPosition(), 42);
     QTest::keyClick(a, Qt::Key_Return);
     QCOMPARE(lasciate, QStringList{"txtCosto"});
     QVERIFY(!caselle.Evidenziatore(a)->isVisible());
+    QCOMPARE(a->text().right(5), QStringLiteral("12,00"));
+    QCOMPARE(a->cursorPosition(), 0);
+}
+
+void TestCaselle::evidenziatoreDelModuloEInvio()
+{
+    Ambiente amb;
+    QWidget finestra;
+    auto *proprio = new QFrame(&finestra);
+    proprio->setObjectName("effPassword");
+    proprio->setGeometry(5, 5, 200, 40);
+    auto *a = new QLineEdit(&finestra);
+    a->setObjectName("txtPassword");
+    a->setGeometry(10, 10, 100, 20);
+    auto *b = new QLineEdit(&finestra);
+    b->setObjectName("txtAltro");
+    TCaselle caselle;
+    caselle.Aggiungi(a, 0);
+    caselle.Aggiungi(b, 0);
+    int invii = 0;
+    caselle.ImpostaInvio(a, [&] { ++invii; });
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    // The form's own frame is the highlight, where the form placed it.
+    QCOMPARE(caselle.Evidenziatore(a), proprio);
+    QCOMPARE(finestra.findChildren<QFrame *>("effPassword").size(), 1);
+    b->setFocus();
+    QVERIFY(!proprio->isVisible());
+    a->setFocus();
+    QVERIFY(proprio->isVisible());
+    QCOMPARE(proprio->geometry(), QRect(5, 5, 200, 40));
+    // Return runs the box's action and stays.
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(invii, 1);
+    QCOMPARE(QApplication::focusWidget(), a);
+    // A click elsewhere hides it; the focus coming back with the window
+    // (a message box closed) shows it again.
+    b->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!proprio->isVisible());
+    QFocusEvent tornata(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(a, &tornata);
+    QVERIFY(proprio->isVisible());
+    QVERIFY(!caselle.Evidenziatore(b)->isVisible());
 }
 
 void TestCaselle::rigaDiStato()

@@ -271,6 +271,8 @@ void TestValidatori::limiteDiBattitura()
     const QString lungo = tasti.left(limite + 3);
     f->ImpostaTesto(lungo);
     QCOMPARE(box->text(), lungo);
+    QCOMPARE(box->cursorPosition(), 0);
+    box->end(false);
     QTest::keyClick(box, Qt::Key_5, Qt::NoModifier);
     QCOMPARE(box->text(), lungo);
     QTest::keyClick(box, Qt::Key_Backspace);
