@@ -1,8 +1,8 @@
 #include "common/Dialogo.h"
+#include "common/Finestra.h"
 
 #include <QKeyEvent>
 #include <QScreen>
-#include <QPushButton>
 
 TfrmDialogo::TfrmDialogo(QWidget *parent) : QDialog(parent)
 {
@@ -24,17 +24,36 @@ void TfrmDialogo::keyPressEvent(QKeyEvent *event)
 
 void TfrmDialogo::showEvent(QShowEvent *event)
 {
-    // Buttons are pressed by click or Space only, never by Return.
-    for (QPushButton *pulsante : findChildren<QPushButton *>()) {
-        pulsante->setAutoDefault(false);
-        pulsante->setDefault(false);
-    }
+    PreparaFinestra(this);
     setFixedSize(size());
     QDialog::showEvent(event);
 }
 
+namespace {
+
+// The frame the window manager put around a window; none before it is framed.
+QMargins Cornice(const QWidget *finestra)
+{
+    if (!finestra || !finestra->isVisible())
+        return {};
+    const QRect esterno = finestra->frameGeometry();
+    const QRect interno = finestra->geometry();
+    return {interno.left() - esterno.left(), interno.top() - esterno.top(),
+            esterno.right() - interno.right(), esterno.bottom() - interno.bottom()};
+}
+
+} // namespace
+
 void TfrmDialogo::CentraSulloSchermo()
 {
-    if (const QScreen *schermo = screen())
-        move(schermo->availableGeometry().center() - rect().center());
+    const QScreen *schermo = screen();
+    if (!schermo)
+        return;
+    // This window's frame once framed, else the one its owner got.
+    QMargins cornice = Cornice(this);
+    if (cornice.isNull() && parentWidget())
+        cornice = Cornice(parentWidget()->window());
+    QRect posto(QPoint(), size().grownBy(cornice));
+    posto.moveCenter(schermo->availableGeometry().center());
+    move(posto.topLeft());
 }

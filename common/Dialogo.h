@@ -3,9 +3,9 @@
 #include <QDialog>
 
 // A secondary window: fixed frame without title-bar buttons, closed only
-// through its own buttons. Escape does not close it and Return never
-// presses a default button; windows that move the focus on Return do it
-// in their own key handling.
+// through its own buttons. Escape does not close it and Return presses only
+// the button that has the focus; windows that move the focus on Return do
+// it in their own key handling.
 class TfrmDialogo : public QDialog
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "common/Sezione.h"
+#include "common/Finestra.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -19,6 +20,7 @@ void TfrmSezione::ImpostaMenu(QWidget *menu)
 
 void TfrmSezione::showEvent(QShowEvent *event)
 {
+    PreparaFinestra(this);
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();

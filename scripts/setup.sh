@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n    # Qt's own dialogs in Italian
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
