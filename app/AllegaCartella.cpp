@@ -124,12 +124,6 @@ void TfrmAllegaCartella::btnAnnullaClick()
     reject();
 }
 
-void TfrmAllegaCartella::showEvent(QShowEvent *event)
-{
-    TfrmDialogo::showEvent(event);
-    CentraSulloSchermo();
-}
-
 QWidget *SchedaDelChiamante(const QString &tag)
 {
     if (tag == QLatin1String("fornitori"))

@@ -42,9 +42,6 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     friend void ApriAllegaCartella(QWidget *scheda, const QString &tag);
 

@@ -14,7 +14,6 @@ TfrmGuida::TfrmGuida(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmGuid
                                           ui->imgLogo->size(), QStringLiteral(":/img/guida.png")));
     ui->imgPDF->setPixmap(Figure::DocumentoPDF(ui->imgPDF->width()));
     ColoraLink(ui->lnkWeb, ColoreLink);
-    CentraSulloSchermo();
 
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
     CollegaLink(this, {ui->lnkWeb, ui->imgPDF}, &TfrmGuida::lnkWebMouseDown,

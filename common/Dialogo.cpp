@@ -34,7 +34,7 @@ namespace {
 // The frame the window manager put around a window; none before it is framed.
 QMargins Cornice(const QWidget *finestra)
 {
-    if (!finestra || !finestra->isVisible())
+    if (!finestra || !finestra->testAttribute(Qt::WA_WState_Created))
         return {};
     const QRect esterno = finestra->frameGeometry();
     const QRect interno = finestra->geometry();
@@ -44,16 +44,29 @@ QMargins Cornice(const QWidget *finestra)
 
 } // namespace
 
-void TfrmDialogo::CentraSulloSchermo()
+void TfrmDialogo::setVisible(bool visible)
 {
-    const QScreen *schermo = screen();
-    if (!schermo)
+    // Placed before it is shown: once on screen, a move places the inside.
+    if (visible && !isVisible())
+        Centra();
+    QDialog::setVisible(visible);
+}
+
+void TfrmDialogo::Centra()
+{
+    const QWidget *proprietario = parentWidget() ? parentWidget()->window() : nullptr;
+    QPoint centro;
+    if (sulProprietario && proprietario)
+        centro = proprietario->frameGeometry().center();
+    else if (const QScreen *schermo = screen())
+        centro = schermo->availableGeometry().center();
+    else
         return;
-    // This window's frame once framed, else the one its owner got.
-    QMargins cornice = Cornice(this);
-    if (cornice.isNull() && parentWidget())
-        cornice = Cornice(parentWidget()->window());
+    // The frame the owner got, else this window's own once it was framed.
+    QMargins cornice = Cornice(proprietario);
+    if (cornice.isNull())
+        cornice = Cornice(this);
     QRect posto(QPoint(), size().grownBy(cornice));
-    posto.moveCenter(schermo->availableGeometry().center());
+    posto.moveCenter(centro);
     move(posto.topLeft());
 }

@@ -1,5 +1,6 @@
 #include "common/Finestra.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPointer>
@@ -43,6 +44,16 @@ public:
     explicit TInvioPulsanti(QWidget *finestra) : QObject(finestra)
     {
         setObjectName(QStringLiteral("invioPulsanti"));
+        // The frame follows the focus; a window losing it to another keeps it.
+        connect(qApp, &QApplication::focusChanged, this, [this, finestra](QWidget *, QWidget *ora) {
+            if (!ora)
+                return;
+            auto *pulsante = qobject_cast<QPushButton *>(ora);
+            if (pulsante && pulsante->window() == finestra)
+                MostraCornice(pulsante);
+            else if (cornice && ora->window() == finestra)
+                cornice->hide();
+        });
     }
 
     static TInvioPulsanti *Di(QWidget *finestra)
@@ -57,15 +68,6 @@ protected:
     {
         auto *pulsante = static_cast<QPushButton *>(oggetto);
         switch (evento->type()) {
-        case QEvent::FocusIn:
-            MostraCornice(pulsante);
-            break;
-        case QEvent::FocusOut:
-            // The window losing the focus to a message box keeps it.
-            if (static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason
-                && cornice)
-                cornice->hide();
-            break;
         case QEvent::Resize:
             if (cornice && cornice->parentWidget() == pulsante)
                 cornice->setGeometry(pulsante->rect().adjusted(3, 3, -3, -3));

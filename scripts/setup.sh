@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
   libreoffice-calc-nogui   # a test opens the spreadsheet exports in it
+  xvfb openbox x11-utils   # the desktop tests run on a real X server with a window manager
 )
 
 missing=()

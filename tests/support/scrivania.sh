@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs one test program on a real X server (Xvfb) with a window manager
+# (openbox), on a display number that Xvfb picks free. Both are ended by
+# their process ids when the program ends. Exit 77 (skipped) without them.
+set -uo pipefail
+programma="$1"
+shift
+for comando in Xvfb openbox; do
+  if ! command -v "$comando" >/dev/null; then
+    echo "SKIP   : $comando is not installed"
+    exit 77
+  fi
+done
+
+numero=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numero" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$numero" ] && break
+  sleep 0.05
+done
+schermo=$(head -n1 "$numero")
+rm -f "$numero"
+if [ -z "$schermo" ]; then
+  kill "$xvfb" 2>/dev/null
+  echo "SKIP   : Xvfb did not start"
+  exit 77
+fi
+export DISPLAY=":$schermo"
+openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
+# The window manager is ready once it owns the screen's selection.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+  sleep 0.05
+done
+
+QT_QPA_PLATFORM=xcb "$programma" "$@"
+esito=$?
+kill "$openbox" 2>/dev/null
+kill "$xvfb" 2>/dev/null
+wait "$openbox" "$xvfb" 2>/dev/null
+exit $esito
