@@ -37,11 +37,6 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
     bersaglio->installEventFilter(this);
-    // Text the program sets shows from its start; typing keeps the cursor.
-    connect(casella, &QLineEdit::textChanged, this, [this, casella] {
-        if (digitata != casella)
-            casella->setCursorPosition(0);
-    });
     Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, 0, proprio, {}};
     caselle.append(voce);
     if (evidenziatore && !proprio)
@@ -118,7 +113,6 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     const Voce &voce = caselle[i];
     switch (evento->type()) {
     case QEvent::FocusIn:
-        digitata = nullptr;
         // Only the box with the focus shows its highlight, also after the
         // focus moved while the window was inactive or hidden.
         for (const Voce &altra : std::as_const(caselle))
@@ -128,17 +122,14 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             voce.evidenziatore->show();
         break;
     case QEvent::FocusOut: {
-        digitata = nullptr;
         // A message box or another window taking over is not the user leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
             break;
         if (voce.evidenziatore)
             voce.evidenziatore->hide();
-        QLineEdit *casella = voce.casella;
         if (uscita)
-            uscita(casella);
-        casella->setCursorPosition(0);
+            uscita(voce.casella);
         break;
     }
     case QEvent::Move:
@@ -148,7 +139,6 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         break;
     case QEvent::KeyPress: {
         auto *tasto = static_cast<QKeyEvent *>(evento);
-        digitata = voce.casella;
         if (tastoPremuto)
             tastoPremuto(voce.casella);
         if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
@@ -180,7 +170,6 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::KeyRelease:
         if (tastoRilasciato)
             tastoRilasciato(voce.casella);
-        digitata = nullptr;
         break;
     default:
         break;

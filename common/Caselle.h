@@ -22,8 +22,7 @@ public:
     // Adds a box at the end of the Return chain. With highlight, the frame
     // "eff" + the box's name without "txt" shows while the box has the focus:
     // the form's own frame of that name, or else a yellow rectangle placed
-    // around the box. A box the program fills, and a box the user leaves,
-    // shows its text from the first character.
+    // around the box.
     // lunghezza > 0 limits typing (and program-set text) to that many characters.
     // The edit box of an editable combo box stands for the combo: the combo
     // takes the focus and the keys, carries the name and gets the highlight.
@@ -85,6 +84,4 @@ private:
     std::function<void(QLineEdit *)> uscita;
     std::function<void(QLineEdit *)> tastoPremuto;
     std::function<void(QLineEdit *)> tastoRilasciato;
-    // The box whose key is being handled: its text changes are typing.
-    const QLineEdit *digitata = nullptr;
 };

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -103,6 +105,57 @@ private:
     QPointer<QFrame> cornice;
 };
 
+// A box shows its text from the first character when the program fills it
+// and when the user leaves it; typing keeps the cursor where it goes.
+class TInizioTesti : public QObject
+{
+public:
+    explicit TInizioTesti(QWidget *finestra) : QObject(finestra)
+    {
+        setObjectName(QStringLiteral("inizioTesti"));
+    }
+
+    static TInizioTesti *Di(QWidget *finestra)
+    {
+        auto *filtro = dynamic_cast<TInizioTesti *>(finestra->findChild<QObject *>(
+            QStringLiteral("inizioTesti"), Qt::FindDirectChildrenOnly));
+        return filtro ? filtro : new TInizioTesti(finestra);
+    }
+
+    void Aggiungi(QLineEdit *casella)
+    {
+        if (caselle.contains(casella))
+            return;
+        caselle.insert(casella);
+        connect(casella, &QObject::destroyed, this, [this, casella] { caselle.remove(casella); });
+        // The user's edits signal textEdited just before textChanged.
+        connect(casella, &QLineEdit::textEdited, this, [this, casella] { modificata = casella; });
+        connect(casella, &QLineEdit::textChanged, this, [this, casella] {
+            if (modificata != casella)
+                casella->setCursorPosition(0);
+            modificata = nullptr;
+        });
+        casella->installEventFilter(this);
+        casella->setCursorPosition(0);
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusOut) {
+            // A window going inactive is not the user leaving the box.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                static_cast<QLineEdit *>(oggetto)->setCursorPosition(0);
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject *> caselle;
+    const QLineEdit *modificata = nullptr;
+};
+
 } // namespace
 
 void ConfinaStile(QWidget *finestra)
@@ -122,6 +175,8 @@ void ConfinaStile(QWidget *finestra)
     }
     if (altre.isEmpty())
         return;
+    // Polished first: the new sheet then replaces what the old one cached.
+    finestra->ensurePolished();
     const QString condivise = altre.join(QLatin1Char('\n'));
     for (QWidget *controllo : finestra->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!controllo->isWindow())
@@ -141,4 +196,8 @@ void PreparaFinestra(QWidget *finestra)
         pulsante->setDefault(false);
         pulsante->installEventFilter(invio);
     }
+    TInizioTesti *inizio = TInizioTesti::Di(finestra);
+    for (QLineEdit *casella : finestra->findChildren<QLineEdit *>())
+        if (casella->window() == finestra)
+            inizio->Aggiungi(casella);
 }

@@ -4,7 +4,9 @@ class QWidget;
 
 // What every window does when it is shown: its style sheet reaches its own
 // controls only, never the windows it owns (help, message boxes, Qt's
-// dialogs), and its push buttons take Return while they have the focus.
+// dialogs); its push buttons show a focus frame and take Return while they
+// have the focus; its edit boxes show their text from the first character
+// when the program fills them and when the user leaves them.
 void PreparaFinestra(QWidget *finestra);
 
 // The rules of a style sheet that select the window itself stay on it; the

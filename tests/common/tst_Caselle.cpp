@@ -102,39 +102,22 @@ void TestCaselle::uscitaSoloQuandoLUtenteLascia()
     auto *a = new QLineEdit(&finestra);
     auto *b = new QLineEdit(&finestra);
     a->setObjectName("txtCosto");
-    b->setObjectName("txtNote");
+    b->setObjectName("txtPrezzo");
     TCaselle caselle;
-    caselle.Aggiungi(a, 60, TCaselle::Tasti::Denaro);
-    caselle.Aggiungi(b, 60);
+    caselle.Aggiungi(a, 15, TCaselle::Tasti::Denaro);
+    caselle.Aggiungi(b, 15, TCaselle::Tasti::Denaro);
     QStringList lasciate;
-    caselle.ImpostaUscita([&](QLineEdit *casella) {
-        lasciate << casella->objectName();
-        casella->setText(casella->text() + ",00");
-    });
+    caselle.ImpostaUscita([&](QLineEdit *casella) { lasciate << casella->objectName(); });
     finestra.show();
     QVERIFY(QTest::qWaitForWindowActive(&finestra));
-    // Text the program sets shows from its first character, focused box or not.
-    const QString lungo = QStringLiteral("Comune di Bologna, ufficio anagrafe");
-    b->setText(lungo);
-    QCOMPARE(b->cursorPosition(), 0);
     a->setFocus();
-    a->setText(QStringLiteral("1234567890123456789012345678901234567890"));
-    QCOMPARE(a->cursorPosition(), 0);
-    // Typing keeps the cursor where the typing goes.
-    a->end(false);
-    QTest::keyClicks(a, QStringLiteral("12"));
-    QCOMPARE(a->cursorPosition(), 42);
-    // A window going inactive is not the user leaving the box.
     QFocusEvent disattivata(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(a, &disattivata);
     QVERIFY(lasciate.isEmpty());
     QVERIFY(caselle.Evidenziatore(a)->isVisible());
-    QCOMPARE(a->cursorPosition(), 42);
     QTest::keyClick(a, Qt::Key_Return);
     QCOMPARE(lasciate, QStringList{"txtCosto"});
     QVERIFY(!caselle.Evidenziatore(a)->isVisible());
-    QCOMPARE(a->text().right(5), QStringLiteral("12,00"));
-    QCOMPARE(a->cursorPosition(), 0);
 }
 
 void TestCaselle::evidenziatoreDelModuloEInvio()
