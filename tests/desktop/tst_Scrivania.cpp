@@ -118,9 +118,18 @@ void TestScrivania::dialoghiInItaliano()
         QCOMPARE(Controllo<QLabel>(dialogo, "lookInLabel")->text(), QStringLiteral("Cerca in:"));
         QCOMPARE(Controllo<QLabel>(dialogo, "fileTypeLabel")->text(), QStringLiteral("File di tipo:"));
         auto *colonne = Controllo<QTreeView>(dialogo, "treeView");
-        QCOMPARE(colonne->header()->count(), 4);
-        QVERIFY2(colonne->header()->length() <= colonne->viewport()->width(),
-                 qPrintable(QString::number(colonne->header()->length())));
+        QHeaderView *intestazione = colonne->header();
+        QCOMPARE(intestazione->count(), 4);
+        QTRY_VERIFY(colonne->model()->rowCount(colonne->rootIndex()) > 0);
+        QTest::qWait(300); // the details of the files come in after the names
+        QVERIFY(intestazione->length() <= colonne->viewport()->width());
+        // Neither a column's title nor its texts are cut.
+        for (int colonna = 0; colonna < 4; ++colonna) {
+            const int serve = std::max(static_cast<QAbstractItemView *>(colonne)->sizeHintForColumn(colonna),
+                                       intestazione->sectionSizeHint(colonna));
+            QVERIFY2(serve <= intestazione->sectionSize(colonna),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(colonna).arg(serve).arg(intestazione->sectionSize(colonna))));
+        }
         dialogo->reject();
     });
     QCOMPARE(ScegliFile(frmPassword, QStringLiteral("Selezionare il file da allegare:"),

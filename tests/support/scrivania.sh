@@ -35,9 +35,12 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-QT_QPA_PLATFORM=xcb "$programma" "$@"
+# Qt's dialogs keep their state in the user's settings: a folder of its own.
+impostazioni=$(mktemp -d)
+XDG_CONFIG_HOME="$impostazioni" QT_QPA_PLATFORM=xcb "$programma" "$@"
 esito=$?
 kill "$openbox" 2>/dev/null
 kill "$xvfb" 2>/dev/null
 wait "$openbox" "$xvfb" 2>/dev/null
+rm -rf "$impostazioni"
 exit $esito
