@@ -107,6 +107,7 @@ void TestScrivania::dialoghiInItaliano()
     AvviaProgramma();
     QDialogButtonBox pulsanti(QDialogButtonBox::Cancel);
     QCOMPARE(pulsanti.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Stampa"));
 
     // The open-file dialog: Italian, and wide enough for its four columns.
     ImpostaSceltaFile(nullptr);
