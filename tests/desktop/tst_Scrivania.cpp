@@ -97,6 +97,7 @@ private slots:
     void posizioniDelleFinestre();
     void evidenzaDopoUnMessaggio();
     void testoLungoDalPrimoCarattere();
+    void invioSulPulsanteConIlFocus();
 };
 
 void TestScrivania::dialoghiInItaliano()
@@ -178,7 +179,9 @@ void TestScrivania::posizioniDelleFinestre()
     // From the card: help, attachments and search on the screen, the
     // other-information window on the card.
     MostraSezione(frmMagazzino);
-    for (const char *comando : {"cmdGuida", "cmdFile", "cmdTrova", "btnPneumatici"})
+    Controllo<QLineEdit>(frmMagazzino, "txtCodice")->setText(QStringLiteral("AB-12"));
+    for (const char *comando :
+         {"cmdGuida", "cmdFile", "cmdTrova", "cmdSottoscorta", "cmdEsporta", "btnAggiungi", "btnPneumatici"})
         SullaFinestraDi(frmMagazzino, comando, [](QWidget *finestra) {
             const QPoint centro = qstrcmp(finestra->metaObject()->className(), "TfrmDatiPneumatici") == 0
                                       ? frmMagazzino->frameGeometry().center()
@@ -260,6 +263,29 @@ void TestScrivania::testoLungoDalPrimoCarattere()
     QTest::keyClick(modello, Qt::Key_Tab);
     QVERIFY(!modello->hasFocus());
     QCOMPARE(modello->cursorPosition(), 0);
+}
+
+void TestScrivania::invioSulPulsanteConIlFocus()
+{
+    Ambiente amb;
+    AvviaProgramma();
+    MostraSezione(frmMagazzino);
+    Controllo<QLineEdit>(frmMagazzino, "txtCodice")->setText(QStringLiteral("AB-12"));
+    SullaFinestraDi(frmMagazzino, "btnAggiungi", [](QWidget *movimento) {
+        auto *quantita = Controllo<QLineEdit>(movimento, "txtAggiunta");
+        auto *calcola = Controllo<QPushButton>(movimento, "btnTotale");
+        QTest::keyClicks(quantita, QStringLiteral("5"));
+        QTest::keyClick(quantita, Qt::Key_Return);
+        QVERIFY(calcola->hasFocus());
+        const QImage conFocus = calcola->grab().toImage();
+        QVERIFY(Controllo<QFrame>(calcola, "effFocus")->isVisible());
+        QTest::keyClick(calcola, Qt::Key_Return);
+        QCOMPARE(Controllo<QLineEdit>(movimento, "txtTotale")->text(), QStringLiteral("5"));
+        // The frame is drawn: the button looks otherwise without the focus.
+        quantita->setFocus();
+        QVERIFY(calcola->grab().toImage() != conFocus);
+        QVERIFY(movimento->isVisible());
+    });
 }
 
 QTEST_MAIN(TestScrivania)
