@@ -49,7 +49,11 @@ void TfrmDialogo::setVisible(bool visible)
     // Placed before it is shown: once on screen, a move places the inside.
     if (visible && !isVisible())
         Centra();
+    const bool chiusa = !visible && isVisible();
     QDialog::setVisible(visible);
+    // The owner gets the keyboard back, with or without a window manager.
+    if (chiusa && parentWidget() && parentWidget()->window()->isVisible())
+        parentWidget()->window()->activateWindow();
 }
 
 void TfrmDialogo::Centra()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace Messaggi {
 
@@ -14,13 +15,18 @@ QMessageBox::StandardButton Mostra(QMessageBox::Icon icona, const QString &titol
                                    const QString &testo, QMessageBox::StandardButtons pulsanti,
                                    QMessageBox::StandardButton predefinito)
 {
-    QMessageBox box(icona, titolo, testo, pulsanti, QApplication::activeWindow());
+    const QPointer<QWidget> finestra = QApplication::activeWindow();
+    QMessageBox box(icona, titolo, testo, pulsanti, finestra);
     box.setDefaultButton(predefinito);
     if (QAbstractButton *annulla = box.button(QMessageBox::Cancel))
         annulla->setText(QStringLiteral("Annulla"));
     if (QAbstractButton *si = box.button(QMessageBox::Yes))
         si->setText(QStringLiteral("Sì"));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto risposta = static_cast<QMessageBox::StandardButton>(box.exec());
+    // The window gets the keyboard back, with or without a window manager.
+    if (finestra && finestra->isVisible())
+        finestra->activateWindow();
+    return risposta;
 }
 
 bool Presenta(Tipo tipo, const QString &testo)

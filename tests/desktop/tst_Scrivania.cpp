@@ -1,5 +1,6 @@
-// Runs on a real X server with a window manager (see support/scrivania.sh):
-// what offscreen runs cannot see, activation, frames and positions.
+// Runs on a real X server, with a window manager and without (see
+// support/scrivania.sh): what offscreen runs cannot see, activation, frames
+// and positions.
 #include "Ambiente.h"
 
 #include "app/Accesso.h"
@@ -163,6 +164,8 @@ void TestScrivania::linkDellaGuidaDaOgniChiamante()
 
 void TestScrivania::posizioniDelleFinestre()
 {
+    if (qEnvironmentVariable("QUARVEL_SENZA_GESTORE") == QLatin1String("1"))
+        QSKIP("frames and placement belong to a window manager");
     Ambiente amb;
     AvviaProgramma();
     QVERIFY(QTest::qWaitForWindowActive(frmPassword));

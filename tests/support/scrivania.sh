@@ -2,10 +2,13 @@
 # Runs one test program on a real X server (Xvfb) with a window manager
 # (openbox), on a display number that Xvfb picks free. Both are ended by
 # their process ids when the program ends. Exit 77 (skipped) without them.
+# With QUARVEL_SENZA_GESTORE=1 the X server runs bare, without openbox.
 set -uo pipefail
 programma="$1"
 shift
-for comando in Xvfb openbox; do
+richiesti=(Xvfb openbox)
+[ "${QUARVEL_SENZA_GESTORE:-0}" = 1 ] && richiesti=(Xvfb)
+for comando in "${richiesti[@]}"; do
   if ! command -v "$comando" >/dev/null; then
     echo "SKIP   : $comando is not installed"
     exit 77
@@ -27,20 +30,23 @@ if [ -z "$schermo" ]; then
   exit 77
 fi
 export DISPLAY=":$schermo"
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
-# The window manager is ready once it owns the screen's selection.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-  sleep 0.05
-done
+openbox=""
+if [ "${QUARVEL_SENZA_GESTORE:-0}" != 1 ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox=$!
+  # The window manager is ready once it owns the screen's selection.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.05
+  done
+fi
 
 # Qt's dialogs keep their state in the user's settings: a folder of its own.
 impostazioni=$(mktemp -d)
 XDG_CONFIG_HOME="$impostazioni" QT_QPA_PLATFORM=xcb "$programma" "$@"
 esito=$?
-kill "$openbox" 2>/dev/null
+[ -n "$openbox" ] && kill "$openbox" 2>/dev/null
 kill "$xvfb" 2>/dev/null
-wait "$openbox" "$xvfb" 2>/dev/null
+wait 2>/dev/null
 rm -rf "$impostazioni"
 exit $esito
