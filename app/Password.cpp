@@ -8,8 +8,8 @@
 #include "app/Figure.h"
 #include "common/Caselle.h"
 #include "common/Messaggi.h"
-#include "common/Testi.h"
 #include "common/Prodotto.h"
+#include "common/Testi.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,5 @@
 #include "common/Dialogo.h"
+
 #include "common/Finestra.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 #include "common/Sezione.h"
+
 #include "common/Finestra.h"
 
 #include <QCloseEvent>
