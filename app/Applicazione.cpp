@@ -12,10 +12,26 @@
 #include "suppliers/Fornitori.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 QList<QWidget *> finestre;
 std::function<void()> terminazioneDiTest;
+
+// Qt's own dialogs, buttons and tool tips in Italian, whatever the locale.
+void CaricaTraduzioniQt()
+{
+    static bool caricate = false;
+    if (caricate)
+        return;
+    auto *traduttore = new QTranslator(QCoreApplication::instance());
+    if (traduttore->load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        caricate = QCoreApplication::installTranslator(traduttore);
+    else
+        delete traduttore;
+}
 
 template <typename T>
 void Crea(T *&globale)
@@ -27,6 +43,7 @@ void Crea(T *&globale)
 
 void AvviaProgramma()
 {
+    CaricaTraduzioniQt();
     Crea(frmPassword);
     Crea(frmAvvio);
     Crea(frmAnagrafica);

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// Creates the nine long-lived windows, in their fixed order, and shows the first.
+// Loads Qt's Italian texts (once), creates the nine long-lived windows, in
+// their fixed order, and shows the first.
 void AvviaProgramma();
 
 // The long-lived windows in the order they were created.

@@ -2,11 +2,11 @@
 #include "ui_CambiaPassword.h"
 
 #include "app/Accesso.h"
-#include "app/Casella.h"
 #include "common/Figure.h"
 #include "app/Password.h"
-#include "common/Testi.h"
+#include "common/Caselle.h"
 #include "common/Messaggi.h"
+#include "common/Testi.h"
 
 #include <QCloseEvent>
 
@@ -17,14 +17,6 @@ namespace {
 const QString ErroreModifica = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
-
-bool SpostaFocus(int tasto, QLineEdit *prossima)
-{
-    if (!TastoInvio(tasto))
-        return false;
-    prossima->setFocus();
-    return true;
-}
 
 } // namespace
 
@@ -37,19 +29,13 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
                                             ui->imgTitolo->size()));
     ui->imgChiave->setPixmap(Figure::Chiave(ui->imgChiave->width()));
 
-    const std::tuple<QLineEdit *, QFrame *, bool (TfrmCambiaPassword::*)(int)> caselle[] = {
-        {ui->txtPasswordOld, ui->effPasswordOld, &TfrmCambiaPassword::txtPasswordOldKeyDown},
-        {ui->txtPasswordNew, ui->effPasswordNew, &TfrmCambiaPassword::txtPasswordNewKeyDown},
-        {ui->txtConferma, ui->effConferma, &TfrmCambiaPassword::txtConfermaKeyDown},
-    };
-    for (const auto &[casella, evidenza, keyDown] : caselle) {
-        evidenza->hide();
+    // Return moves along old -> new -> confirmation -> old, never runs "OK".
+    auto *caselle = new TCaselle(this);
+    for (QLineEdit *casella : {ui->txtPasswordOld, ui->txtPasswordNew, ui->txtConferma}) {
+        caselle->Aggiungi(casella, 0);
         connect(casella, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtChange);
-        CollegaCasella(casella, {[evidenza] { evidenza->show(); },
-                                 [evidenza] { evidenza->hide(); },
-                                 [this, keyDown](int tasto) { return (this->*keyDown)(tasto); },
-                                 [this] { txtChange(); }});
     }
+    caselle->ImpostaTastoRilasciato([this](QLineEdit *) { txtChange(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
 }
@@ -80,21 +66,6 @@ void TfrmCambiaPassword::txtChange()
     ui->cmdOK->setEnabled(!Trim(ui->txtPasswordOld->text()).isEmpty()
                           && !Trim(ui->txtPasswordNew->text()).isEmpty()
                           && !Trim(ui->txtConferma->text()).isEmpty());
-}
-
-bool TfrmCambiaPassword::txtPasswordOldKeyDown(int tasto)
-{
-    return SpostaFocus(tasto, ui->txtPasswordNew);
-}
-
-bool TfrmCambiaPassword::txtPasswordNewKeyDown(int tasto)
-{
-    return SpostaFocus(tasto, ui->txtConferma);
-}
-
-bool TfrmCambiaPassword::txtConfermaKeyDown(int tasto)
-{
-    return SpostaFocus(tasto, ui->txtPasswordOld);
 }
 
 void TfrmCambiaPassword::cmdOKClick()

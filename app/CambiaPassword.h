@@ -16,10 +16,6 @@ public:
 
     // Change and KeyUp of the three boxes: "OK" only when none is blank.
     void txtChange();
-    // Return moves along old -> new -> confirmation -> old.
-    bool txtPasswordOldKeyDown(int tasto);
-    bool txtPasswordNewKeyDown(int tasto);
-    bool txtConfermaKeyDown(int tasto);
     void cmdOKClick();
     void cmdEsciClick();
 

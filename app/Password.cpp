@@ -5,11 +5,11 @@
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
-#include "app/Casella.h"
+#include "common/Caselle.h"
 #include "common/Figure.h"
-#include "common/Testi.h"
 #include "common/Messaggi.h"
 #include "common/Prodotto.h"
+#include "common/Testi.h"
 
 #include <QCloseEvent>
 
@@ -32,13 +32,12 @@ TfrmPassword::TfrmPassword(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::Tf
     ui->imgTitolo->setPixmap(Figure::Titolo(QStringLiteral("Inserimento password"),
                                             ui->imgTitolo->size()));
     ui->imgPadlock->setPixmap(Figure::Lucchetto(ui->imgPadlock->width()));
-    ui->effPassword->hide();
 
     connect(ui->txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
-    CollegaCasella(ui->txtPassword, {[this] { txtPasswordEnter(); },
-                                     [this] { txtPasswordExit(); },
-                                     [this](int tasto) { return txtPasswordKeyDown(tasto); },
-                                     [this] { txtPasswordKeyUp(); }});
+    auto *caselle = new TCaselle(this);
+    caselle->Aggiungi(ui->txtPassword, 0);
+    caselle->ImpostaInvio(ui->txtPassword, [this] { txtPasswordKeyDown(); });
+    caselle->ImpostaTastoRilasciato([this](QLineEdit *) { txtPasswordKeyUp(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this,
@@ -69,17 +68,11 @@ void TfrmPassword::txtPasswordKeyUp()
     txtPasswordChange();
 }
 
-bool TfrmPassword::txtPasswordKeyDown(int tasto)
+void TfrmPassword::txtPasswordKeyDown()
 {
-    if (!TastoInvio(tasto))
-        return false;
     if (!Trim(ui->txtPassword->text()).isEmpty())
         cmdOKClick();
-    return true;
 }
-
-void TfrmPassword::txtPasswordEnter() { ui->effPassword->show(); }
-void TfrmPassword::txtPasswordExit() { ui->effPassword->hide(); }
 
 void TfrmPassword::cmdOKClick()
 {

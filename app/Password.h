@@ -17,9 +17,8 @@ public:
 
     void txtPasswordChange();
     void txtPasswordKeyUp();
-    bool txtPasswordKeyDown(int tasto);
-    void txtPasswordEnter();
-    void txtPasswordExit();
+    // Return in the password box.
+    void txtPasswordKeyDown();
     void cmdOKClick();
     void cmdEsciClick();
     void btnCambiaPasswordClick();

@@ -12,6 +12,7 @@ TfrmSplash::TfrmSplash(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmSp
     setWindowTitle(Prodotto::Titolo(Prodotto::Crediti));
     ui->lnkWeb->setText(Prodotto::SitoWeb);
     ColoraLink(ui->lnkWeb, ColoreLink);
+    CentraSulProprietario();
 
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
     CollegaLink(this, {ui->lnkWeb, ui->imgWeb}, &TfrmSplash::lnkWebMouseDown,

@@ -123,12 +123,6 @@ void TfrmAllegaCartella::btnAnnullaClick()
     reject();
 }
 
-void TfrmAllegaCartella::showEvent(QShowEvent *event)
-{
-    TfrmDialogo::showEvent(event);
-    CentraSulloSchermo();
-}
-
 namespace {
 QHash<QString, std::function<QWidget *()>> &Chiamanti()
 {

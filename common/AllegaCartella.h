@@ -43,9 +43,6 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     friend void ApriAllegaCartella(QWidget *scheda, const QString &tag);
 

@@ -17,23 +17,37 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
         combo->setCompleter(nullptr);
     }
     QFrame *evidenziatore = nullptr;
+    bool proprio = false;
     if (evidenzia) {
-        evidenziatore = new QFrame(bersaglio->parentWidget());
         QString nome = bersaglio->objectName();
         if (nome.startsWith(QLatin1String("txt")))
             nome = nome.mid(3);
-        evidenziatore->setObjectName(QStringLiteral("eff") + nome);
-        evidenziatore->setStyleSheet(
-            QStringLiteral("background: transparent; border: 2px solid #f2c200; border-radius: 3px;"));
-        evidenziatore->setAttribute(Qt::WA_TransparentForMouseEvents);
+        nome.prepend(QStringLiteral("eff"));
+        evidenziatore = bersaglio->parentWidget()->findChild<QFrame *>(nome, Qt::FindDirectChildrenOnly);
+        proprio = evidenziatore != nullptr;
+        if (!proprio) {
+            evidenziatore = new QFrame(bersaglio->parentWidget());
+            evidenziatore->setObjectName(nome);
+            evidenziatore->setStyleSheet(QStringLiteral(
+                "background: transparent; border: 2px solid #f2c200; border-radius: 3px;"));
+            evidenziatore->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         evidenziatore->hide();
     }
     if (lunghezza > 0)
         casella->setMaxLength(lunghezza);
     bersaglio->installEventFilter(this);
-    caselle.append({casella, bersaglio, evidenziatore, tasti, nullptr});
-    if (evidenziatore)
+    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, 0, proprio, {}};
+    caselle.append(voce);
+    if (evidenziatore && !proprio)
         PosizionaEvidenziatore(caselle.last());
+}
+
+void TCaselle::ImpostaInvio(QLineEdit *casella, std::function<void()> azione)
+{
+    const int i = Indice(casella);
+    if (i >= 0)
+        caselle[i].invio = std::move(azione);
 }
 
 void TCaselle::ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo)
@@ -120,7 +134,7 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
     }
     case QEvent::Move:
     case QEvent::Resize:
-        if (voce.evidenziatore)
+        if (voce.evidenziatore && !voce.proprio)
             PosizionaEvidenziatore(voce);
         break;
     case QEvent::KeyPress: {
@@ -128,6 +142,11 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         if (tastoPremuto)
             tastoPremuto(voce.casella);
         if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+            if (voce.invio) {
+                const std::function<void()> azione = voce.invio;
+                azione();
+                return true;
+            }
             QWidget *successivo = voce.successivo;
             if (!successivo && (i + 1 < caselle.size() || catenaChiusa))
                 successivo = caselle[(i + 1) % caselle.size()].casella;

@@ -19,8 +19,10 @@ public:
 
     explicit TCaselle(QObject *parent = nullptr);
 
-    // Adds a box at the end of the Return chain. With highlight, a yellow
-    // rectangle "eff" + the box's name without "txt" is placed around it.
+    // Adds a box at the end of the Return chain. With highlight, the frame
+    // "eff" + the box's name without "txt" shows while the box has the focus:
+    // the form's own frame of that name, or else a yellow rectangle placed
+    // around the box.
     // lunghezza > 0 limits typing (and program-set text) to that many characters.
     // The edit box of an editable combo box stands for the combo: the combo
     // takes the focus and the keys, carries the name and gets the highlight.
@@ -36,6 +38,9 @@ public:
 
     // Where Return moves from a box, overriding the chain.
     void ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo);
+
+    // Return in that box runs azione in place of moving the focus.
+    void ImpostaInvio(QLineEdit *casella, std::function<void()> azione);
 
     // Run when the user leaves a box (after its highlight hides); not when the
     // window merely loses the focus to a message box or another window.
@@ -68,6 +73,8 @@ private:
         Tasti tasti;
         QWidget *successivo;
         int digitazione = 0;
+        bool proprio = false; // the highlight is the form's own, placed by it
+        std::function<void()> invio;
     };
     int Indice(QObject *oggetto) const;
     void PosizionaEvidenziatore(const Voce &voce);

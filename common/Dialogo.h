@@ -3,9 +3,9 @@
 #include <QDialog>
 
 // A secondary window: fixed frame without title-bar buttons, closed only
-// through its own buttons. Escape does not close it and Return never
-// presses a default button; windows that move the focus on Return do it
-// in their own key handling.
+// through its own buttons. Escape does not close it and Return presses only
+// the button that has the focus; windows that move the focus on Return do
+// it in their own key handling.
 class TfrmDialogo : public QDialog
 {
     Q_OBJECT
@@ -13,10 +13,16 @@ public:
     explicit TfrmDialogo(QWidget *parent = nullptr);
 
 protected:
-    // Places the window at the centre of its screen (secondary windows open
-    // centred on the screen, not on their owner).
-    void CentraSulloSchermo();
+    // The window opens with its frame centred on the window that owns it;
+    // by default on the screen.
+    void CentraSulProprietario() { sulProprietario = true; }
 
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    void Centra();
+
+    bool sulProprietario = false;
 };

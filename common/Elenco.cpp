@@ -401,7 +401,6 @@ void TfrmElenco::showEvent(QShowEvent *event)
     TfrmDialogo::showEvent(event);
     if (event->spontaneous())
         return;
-    CentraSulloSchermo();
     elenco->Inizia();
     FormShow();
 }

@@ -130,7 +130,6 @@ TfrmEsporta::TfrmEsporta(const TDescrizioneEsporta &descrizione, QWidget *parent
     for (QWidget *sfondo : sfondi)
         rigaStato->Svuota(sfondo);
 
-    CentraSulloSchermo();
 }
 
 TfrmEsporta::~TfrmEsporta()

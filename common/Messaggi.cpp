@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace Messaggi {
 
@@ -14,7 +15,8 @@ QMessageBox::StandardButton Mostra(QMessageBox::Icon icona, const QString &titol
                                    const QString &testo, QMessageBox::StandardButtons pulsanti,
                                    QMessageBox::StandardButton predefinito)
 {
-    QMessageBox box(icona, titolo, testo, pulsanti, QApplication::activeWindow());
+    const QPointer<QWidget> finestra = QApplication::activeWindow();
+    QMessageBox box(icona, titolo, testo, pulsanti, finestra);
     // Texts carry what the user typed: never taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(predefinito);
@@ -22,7 +24,11 @@ QMessageBox::StandardButton Mostra(QMessageBox::Icon icona, const QString &titol
         annulla->setText(QStringLiteral("Annulla"));
     if (QAbstractButton *si = box.button(QMessageBox::Yes))
         si->setText(QStringLiteral("Sì"));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto risposta = static_cast<QMessageBox::StandardButton>(box.exec());
+    // The window gets the keyboard back, with or without a window manager.
+    if (finestra && finestra->isVisible())
+        finestra->activateWindow();
+    return risposta;
 }
 
 bool Presenta(Tipo tipo, const QString &testo)

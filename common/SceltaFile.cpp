@@ -1,6 +1,8 @@
 #include "common/SceltaFile.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
 RispostaSceltaFile rispostaDiTest;
@@ -10,7 +12,23 @@ QString ScegliFile(QWidget *proprietario, const QString &titolo, const QString &
 {
     if (rispostaDiTest)
         return rispostaDiTest(proprietario, titolo, filtro);
-    return QFileDialog::getOpenFileName(proprietario, titolo, QString(), filtro);
+    // Qt's own dialog, wide enough for its name, size, type and date columns.
+    QFileDialog dialogo(proprietario, titolo, QString(), filtro);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.resize(900, 540);
+    if (auto *colonne = dialogo.findChild<QTreeView *>()) {
+        QHeaderView *intestazione = colonne->header();
+        intestazione->setStretchLastSection(false);
+        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+        const int larghezze[] = {0, 110, 190, 150};
+        for (int colonna = 1; colonna < intestazione->count(); ++colonna)
+            intestazione->resizeSection(colonna, larghezze[colonna]);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
 }
 
 void ImpostaSceltaFile(RispostaSceltaFile risposta)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const std::pair<const char *, const char *> SuggerimentiFamiglia[] = {
@@ -74,7 +76,7 @@ void TfrmScheda::Configura(TDefinizione d)
                 continue;
             const QString testo = c.rilascio(casella->text());
             if (testo != casella->text()) {
-                const int cursore = casella->cursorPosition();
+                const int cursore = std::min<int>(casella->cursorPosition(), testo.size());
                 casella->setText(testo);
                 casella->setCursorPosition(cursore);
             }

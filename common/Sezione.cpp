@@ -1,5 +1,7 @@
 #include "common/Sezione.h"
 
+#include "common/Finestra.h"
+
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -19,6 +21,7 @@ void TfrmSezione::ImpostaMenu(QWidget *menu)
 
 void TfrmSezione::showEvent(QShowEvent *event)
 {
+    PreparaFinestra(this);
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();

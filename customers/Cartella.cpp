@@ -22,7 +22,6 @@ TfrmCartella::TfrmCartella(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::Tf
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     ImpostaFormatiProgramma();
-    CentraSulloSchermo();
     connect(ui->btnApriCartella, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCartella::btnChiudiClick);
 }

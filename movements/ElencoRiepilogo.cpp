@@ -1,5 +1,6 @@
 #include "movements/ElencoRiepilogo.h"
 
+#include "common/Finestra.h"
 #include "common/Guida.h"
 #include "common/Formati.h"
 #include "common/Immagine.h"
@@ -26,11 +27,6 @@ void TfrmElencoRiepilogo::Prepara()
 {
     elenco = new TElenco(findChild<QListView *>(QStringLiteral("lstRecords")),
                          findChild<QLineEdit *>(QStringLiteral("txtTrova")), this);
-    // Buttons are pressed by click or Space, never by Return.
-    for (QPushButton *pulsante : findChildren<QPushButton *>()) {
-        pulsante->setAutoDefault(false);
-        pulsante->setDefault(false);
-    }
     connect(findChild<QPushButton *>(QStringLiteral("btnTrova")), &QPushButton::clicked, this,
             &TfrmElencoRiepilogo::btnTrovaClick);
     connect(findChild<QPushButton *>(QStringLiteral("btnStampa")), &QPushButton::clicked, this,
@@ -64,6 +60,7 @@ void TfrmElencoRiepilogo::imgGuidaClick()
 
 void TfrmElencoRiepilogo::showEvent(QShowEvent *event)
 {
+    PreparaFinestra(this);
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;

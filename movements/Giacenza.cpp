@@ -73,7 +73,6 @@ TfrmGiacenza::TfrmGiacenza(QWidget *scheda)
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 
     ui->txtAggiunta->setFocus();
-    CentraSulloSchermo();
 }
 
 TfrmGiacenza::~TfrmGiacenza()

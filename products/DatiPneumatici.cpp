@@ -36,6 +36,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *scheda)
     caselle->ImpostaSuccessivo(ui->txtOnde, ui->btnApplica);
     connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnAnnullaClick);
+    CentraSulProprietario();
 }
 
 TfrmDatiPneumatici::~TfrmDatiPneumatici()

@@ -6,11 +6,13 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n    # Qt's own dialogs in Italian
   libbenchmark-dev
   libqpdf-dev              # finishes the card PDFs
   fonts-liberation fonts-dejavu-core
   xdg-utils poppler-utils
   libreoffice-calc-nogui   # a test opens the spreadsheet exports in it
+  xvfb openbox x11-utils   # the desktop tests run on a real X server with a window manager
 )
 
 missing=()

@@ -53,7 +53,6 @@ void TfrmValidatore::showEvent(QShowEvent *event)
 
 void TfrmValidatore::FormShow()
 {
-    CentraSulloSchermo();
     ui->txtValore->setFocus(Qt::OtherFocusReason);
 }
 

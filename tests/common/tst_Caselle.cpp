@@ -20,6 +20,7 @@ private slots:
     void filtroTasti();
     void catenaEdEvidenziatori();
     void uscitaSoloQuandoLUtenteLascia();
+    void evidenziatoreDelModuloEInvio();
     void rigaDiStato();
 };
 
@@ -117,6 +118,47 @@ void TestCaselle::uscitaSoloQuandoLUtenteLascia()
     QTest::keyClick(a, Qt::Key_Return);
     QCOMPARE(lasciate, QStringList{"txtCosto"});
     QVERIFY(!caselle.Evidenziatore(a)->isVisible());
+}
+
+void TestCaselle::evidenziatoreDelModuloEInvio()
+{
+    Ambiente amb;
+    QWidget finestra;
+    auto *proprio = new QFrame(&finestra);
+    proprio->setObjectName("effPassword");
+    proprio->setGeometry(5, 5, 200, 40);
+    auto *a = new QLineEdit(&finestra);
+    a->setObjectName("txtPassword");
+    a->setGeometry(10, 10, 100, 20);
+    auto *b = new QLineEdit(&finestra);
+    b->setObjectName("txtAltro");
+    TCaselle caselle;
+    caselle.Aggiungi(a, 0);
+    caselle.Aggiungi(b, 0);
+    int invii = 0;
+    caselle.ImpostaInvio(a, [&] { ++invii; });
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    // The form's own frame is the highlight, where the form placed it.
+    QCOMPARE(caselle.Evidenziatore(a), proprio);
+    QCOMPARE(finestra.findChildren<QFrame *>("effPassword").size(), 1);
+    b->setFocus();
+    QVERIFY(!proprio->isVisible());
+    a->setFocus();
+    QVERIFY(proprio->isVisible());
+    QCOMPARE(proprio->geometry(), QRect(5, 5, 200, 40));
+    // Return runs the box's action and stays.
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(invii, 1);
+    QCOMPARE(QApplication::focusWidget(), a);
+    // A click elsewhere hides it; the focus coming back with the window
+    // (a message box closed) shows it again.
+    b->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!proprio->isVisible());
+    QFocusEvent tornata(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(a, &tornata);
+    QVERIFY(proprio->isVisible());
+    QVERIFY(!caselle.Evidenziatore(b)->isVisible());
 }
 
 void TestCaselle::rigaDiStato()

@@ -376,6 +376,7 @@ void TestAnagrafica::filtriEMaiuscole()
     // A blank typed at the end vanishes as its key is released.
     QCOMPARE(digita("txtCodFisc", "rss mr "), QStringLiteral("RSSMR"));
     Box("txtCodFisc")->setText(QStringLiteral("rss mr"));
+    QTest::keyClick(Box("txtCodFisc"), Qt::Key_End);
     QTest::sendKeyEvent(QTest::Click, Box("txtCodFisc"), Qt::Key_unknown, QStringLiteral("à"), Qt::NoModifier);
     QCOMPARE(Box("txtCodFisc")->text(), QStringLiteral("RSS MRà"));
     QCOMPARE(digita("txtIban", " it60x "), QStringLiteral("IT60X"));

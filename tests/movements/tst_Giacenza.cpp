@@ -202,8 +202,14 @@ void TestGiacenza::tastiTotaleEAnnulla()
         QTest::keyClick(aggiunta, Qt::Key_Return);
         QCOMPARE(totale->text(), QString());
         QCOMPARE(QApplication::focusWidget(), btnTotale);
+        // The focused button shows its frame and takes Return.
+        auto *cornice = btnTotale->findChild<QFrame *>("effFocus");
+        QVERIFY(cornice && cornice->isVisible());
+        QTest::keyClick(btnTotale, Qt::Key_Return);
+        QCOMPARE(totale->text(), QStringLiteral("17"));
         // A pasted text is normalised when the box is left.
         aggiunta->setFocus();
+        QVERIFY(!cornice->isVisible());
         aggiunta->setText(QStringLiteral("007"));
         btnTotale->setFocus(Qt::TabFocusReason);
         QCOMPARE(aggiunta->text(), QStringLiteral("7"));

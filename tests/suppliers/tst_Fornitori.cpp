@@ -361,7 +361,7 @@ void TestFornitori::tastiECatena()
         QWidget *fuoco = Fuoco(caso.casella);
         fuoco->setFocus();
         Digita(fuoco, QString::fromUtf8(caso.digitato));
-        QVERIFY2(Box(caso.casella)->text() == QString::fromUtf8(caso.atteso), caso.casella);
+        QCOMPARE(Box(caso.casella)->text(), QString::fromUtf8(caso.atteso));
     }
     // Each key released in the province box upper-cases at once.
     Premi("cmdNuovo");

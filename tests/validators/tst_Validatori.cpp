@@ -271,6 +271,8 @@ void TestValidatori::limiteDiBattitura()
     const QString lungo = tasti.left(limite + 3);
     f->ImpostaTesto(lungo);
     QCOMPARE(box->text(), lungo);
+    QCOMPARE(box->cursorPosition(), 0);
+    box->end(false);
     QTest::keyClick(box, Qt::Key_5, Qt::NoModifier);
     QCOMPARE(box->text(), lungo);
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -301,12 +303,13 @@ void TestValidatori::filtroEInvio()
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), atteso.chopped(2) + atteso.right(1));
 
-    // Return moves the focus to "Controlla" without pressing it.
+    // Return moves the focus to "Controlla" without pressing it; Return on
+    // the focused button presses it.
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(f->focusWidget(), Controllo<QPushButton>(f.get(), "btnControlla"));
-    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
     QVERIFY(amb.messaggi.isEmpty());
-    QVERIFY(f->isVisible());
+    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    QCOMPARE(amb.messaggi.size(), 1);
 }
 
 void TestValidatori::maiuscoleDopoOgniTasto_data()

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// What every window does when it is shown: its style sheet reaches its own
+// controls only, never the windows it owns (help, message boxes, Qt's
+// dialogs); its push buttons show a focus frame and take Return while they
+// have the focus; its edit boxes show their text from the first character
+// when the program fills them and when the user leaves them.
+void PreparaFinestra(QWidget *finestra);
+
+// The rules of a style sheet that select the window itself stay on it; the
+// others move onto each control the window holds, so that they do not
+// reach the windows it owns. Nothing changes when no rule needs to move.
+void ConfinaStile(QWidget *finestra);
