@@ -202,10 +202,13 @@ int main(int argc, char **argv)
     Prepara(FileAnno, qint64(NumeroMovimenti) * TracciatoMovimento.Dimensione(), CreaMovimenti);
 
     // Memory first, while this process is small: a child's peak counts what
-    // it had when forked.
+    // it had when forked. --senza-memoria leaves it out (for profiling).
     std::map<std::string, double> picchi;
+    const bool memoria = !(argc > 1 && std::strcmp(argv[argc - 1], "--senza-memoria") == 0);
+    if (!memoria)
+        --argc;
     for (const TOperazione &operazione : Operazioni)
-        picchi[operazione.Nome] = PiccoMemoria(argv[0], operazione.Nome);
+        picchi[operazione.Nome] = memoria ? PiccoMemoria(argv[0], operazione.Nome) : 0;
 
     std::map<std::string, double> tempi;
     {

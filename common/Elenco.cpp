@@ -10,10 +10,11 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -103,6 +104,45 @@ QPixmap Lente(QSize misura)
 
 } // namespace
 
+// The list's rows: each line built from the lines' source when the view asks for it.
+class TModelloElenco : public QAbstractListModel, public TRigheElenco
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // The lines shown in the order of ordine (file order when it is empty).
+    void Imposta(std::shared_ptr<const TRigheElenco> nuove, std::vector<qint32> nuovoOrdine)
+    {
+        beginResetModel();
+        righe = std::move(nuove);
+        ordine = std::move(nuovoOrdine);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &genitore = {}) const override
+    {
+        return genitore.isValid() || !righe ? 0 : static_cast<int>(righe->size());
+    }
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        if (!indice.isValid() || (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole))
+            return {};
+        return Riga(indice.row());
+    }
+
+    qsizetype size() const override { return rowCount(); }
+
+    QString Riga(qsizetype i) const override
+    {
+        return righe->Riga(ordine.empty() ? i : ordine[static_cast<std::size_t>(i)]);
+    }
+
+private:
+    std::shared_ptr<const TRigheElenco> righe;
+    std::vector<qint32> ordine;
+};
+
 QString Colonna(QStringView testo, int larghezza)
 {
     QString colonna;
@@ -133,11 +173,6 @@ void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, i
     RiempiColonna(riga, inizio, larghezza);
 }
 
-QString TFonteCampi::operator[](int campo) const
-{
-    return scheda ? (*scheda)[campo] : lettore->Campo(campo);
-}
-
 bool ContieneAZ(QStringView testo, QStringView chiave)
 {
     return ContieneAZIn(testo, chiave);
@@ -166,10 +201,36 @@ void OrdinaRighe(QStringList &righe)
                      [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
 }
 
+std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
+{
+    // The lines side by side in one text for the sort, then dropped.
+    const qsizetype n = righe.size();
+    QString testi;
+    std::vector<qsizetype> fine(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        testi += righe.Riga(i);
+        fine[static_cast<std::size_t>(i)] = testi.size();
+    }
+    const auto riga = [&](qint32 i) {
+        const qsizetype inizio = i == 0 ? 0 : fine[static_cast<std::size_t>(i) - 1];
+        return QStringView(testi).sliced(inizio, fine[static_cast<std::size_t>(i)] - inizio);
+    };
+    std::vector<qint32> ordine(static_cast<std::size_t>(n));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](qint32 a, qint32 b) { return PrecedeAZ(riga(a), riga(b)); });
+    return ordine;
+}
+
 int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
                     QString &ultimaChiave)
 {
-    const int n = static_cast<int>(righe.size());
+    return TrovaSuccessivo(static_cast<int>(righe.size()), [&](int i) { return righe[i]; }, selezionata,
+                           testoTrova, ultimaChiave);
+}
+
+int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezionata,
+                    const QString &testoTrova, QString &ultimaChiave)
+{
     if (n == 0)
         return -1;
     if (selezionata < 0 || selezionata >= n)
@@ -183,15 +244,15 @@ int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &te
     // a new key tests from line 0 to the last.
     for (int passo = 0; passo < n; ++passo) {
         const int i = stessaChiave ? (selezionata + 1 + passo) % n : passo;
-        if (ContieneAZ(righe[i], chiave))
+        if (ContieneAZ(riga(i), chiave))
             return i;
     }
     return selezionata;
 }
 
-std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
-                                         const QList<TCriterio> &criteri,
-                                         const TCostruttoreRiga &riga)
+std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+                                          const QList<TCriterio> &criteri,
+                                          const TCostruttoreRiga &riga)
 {
     QList<TCriterio> attivi;
     for (const TCriterio &criterio : criteri) {
@@ -201,14 +262,14 @@ std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTraccia
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, tracciato);
     if (!archivio)
         return std::nullopt;
-    QStringList righe;
+    TRigheSchede righe(riga);
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         const bool scelta = std::all_of(attivi.cbegin(), attivi.cend(), [&](const TCriterio &criterio) {
             return ContieneAZ(lettore.Campo(criterio.Campo), criterio.Testo);
         });
         if (scelta)
-            righe.append(riga(lettore));
+            righe.Aggiungi(lettore);
     }
     if (lettore.Errore())
         return std::nullopt;
@@ -237,7 +298,7 @@ std::optional<qint64> CercaRiga(const QString &nomeFile, const QString &riga,
 
 TElenco::TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra)
     : QObject(finestra), lista(lstRecords), txtTrova(txtTrova), finestra(finestra),
-      modello(new QStringListModel(this))
+      modello(new TModelloElenco(this))
 {
     lista->setModel(modello);
     lista->setItemDelegate(new TDelegatoRiga(lista));
@@ -255,27 +316,51 @@ TElenco::TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra)
 void TElenco::Inizia()
 {
     UltimaChiave.clear();
-    if (!righe.isEmpty())
+    if (NumeroRighe() > 0)
         Seleziona(0);
     txtTrova->clear();
 }
 
-void TElenco::Riempi(QStringList nuove, int punti, int larghezza, bool ordina)
+void TElenco::Riempi(QStringList righe, int punti, int larghezza, bool ordina)
 {
+    Mostra(std::make_shared<TRigheTesto>(std::move(righe)), punti, larghezza, ordina);
+}
+
+void TElenco::Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina)
+{
+    Mostra(std::make_shared<TRigheSchede>(std::move(righe)), punti, larghezza, ordina);
+}
+
+void TElenco::Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int larghezza, bool ordina)
+{
+    std::vector<qint32> ordine;
     if (ordina)
-        OrdinaRighe(nuove);
-    righe = std::move(nuove);
+        ordine = OrdineRighe(*righe);
     lista->setFont(Carattere(QStringLiteral("Courier New"), punti));
     static_cast<TDelegatoRiga *>(lista->itemDelegate())->larghezza = larghezza;
-    modello->setStringList(righe);
+    modello->Imposta(std::move(righe), std::move(ordine));
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TElenco::Svuota()
 {
-    righe.clear();
-    modello->setStringList(righe);
+    modello->Imposta(nullptr, {});
+}
+
+qsizetype TElenco::NumeroRighe() const
+{
+    return modello->rowCount();
+}
+
+QString TElenco::Riga(qsizetype i) const
+{
+    return modello->Riga(i);
+}
+
+QStringList TElenco::Righe() const
+{
+    return modello->Testi();
 }
 
 int TElenco::Selezionata() const
@@ -293,7 +378,7 @@ void TElenco::Seleziona(int riga)
 
 void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
 {
-    if (righe.isEmpty()) {
+    if (NumeroRighe() == 0) {
         Messaggi::Mostra(avvisoListaVuota, ListaVuota);
         return;
     }
@@ -302,14 +387,15 @@ void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
         selezionata = 0;
         Seleziona(0);
     }
-    const int trovata = TrovaSuccessivo(righe, selezionata, txtTrova->text(), UltimaChiave);
+    const int trovata = TrovaSuccessivo(static_cast<int>(NumeroRighe()), [this](int i) { return Riga(i); },
+                                        selezionata, txtTrova->text(), UltimaChiave);
     if (trovata != selezionata)
         Seleziona(trovata);
 }
 
 bool TElenco::Stampa(const QString &titolo, const QStringList &chiusura)
 {
-    return StampaElenco(frxReport, titolo, righe + chiusura, finestra);
+    return StampaElenco(frxReport, titolo, Righe() + chiusura, finestra);
 }
 
 TfrmElenco::TfrmElenco(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmElenco)
@@ -389,7 +475,7 @@ void TfrmElenco::lstRecordsDblClick()
     const int riga = elenco->Selezionata();
     if (riga >= 0 && tracciatoRicarica) {
         TScheda scheda(*tracciatoRicarica);
-        const std::optional<qint64> numero = CercaRiga(fileRicarica, elenco->Righe()[riga], rigaRicarica, scheda);
+        const std::optional<qint64> numero = CercaRiga(fileRicarica, elenco->Riga(riga), rigaRicarica, scheda);
         if (numero && *numero > 0)
             CaricaScheda(scheda, *numero);
     }

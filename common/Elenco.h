@@ -4,6 +4,7 @@
 #include "common/Dialogo.h"
 #include "common/Messaggi.h"
 #include "common/RiepilogoDati.h"
+#include "common/RigheSchede.h"
 
 #include <QObject>
 #include <QString>
@@ -11,13 +12,15 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QStringListModel;
+class TModelloElenco;
 class TCaselle;
 
 // The list windows: lines of fixed-width text built from archive records,
@@ -35,22 +38,6 @@ QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
 void AccodaColonna(QString &riga, QStringView testo, int larghezza);
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
 
-// Where a line builder takes its fields: a record in memory or the current
-// record of an archive reader (which then decodes only the fields asked for).
-class TFonteCampi
-{
-public:
-    TFonteCampi(const TScheda &scheda) : scheda(&scheda) {}
-    TFonteCampi(const TLettoreArchivio &lettore) : lettore(&lettore) {}
-    QString operator[](int campo) const;
-
-private:
-    const TScheda *scheda = nullptr;
-    const TLettoreArchivio *lettore = nullptr;
-};
-
-using TCostruttoreRiga = std::function<QString(const TFonteCampi &)>;
-
 // --- Matching and order --------------------------------------------------
 
 // True when chiave occurs in testo, the letters a to z matching A to Z and
@@ -64,6 +51,8 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 bool PrecedeAZ(QStringView a, QStringView b);
 // Sorts in that order; lines equal in it keep their order.
 void OrdinaRighe(QStringList &righe);
+// The positions of the lines in that order, each line built once.
+std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------
 
@@ -73,6 +62,9 @@ void OrdinaRighe(QStringList &righe);
 // selected line and wraps around, a new key starts from line 0 without
 // wrapping; an empty key matches nothing. The selection stays when nothing
 // matches. ultimaChiave becomes the key.
+// The lines are numbered from 0 to numero - 1 and built by riga as they are tested.
+int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
+                    const QString &testoTrova, QString &ultimaChiave);
 int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
                     QString &ultimaChiave);
 
@@ -87,7 +79,7 @@ struct TCriterio {
 // The lines of the records, in file order, in which every criterion that is
 // not blank occurs in its field (ContieneAZ); all blank lists every record.
 // Nothing when the archive cannot be opened or read.
-std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
                                          const QList<TCriterio> &criteri,
                                          const TCostruttoreRiga &riga);
 
@@ -117,9 +109,14 @@ public:
 
     // Shows the lines in one go: sorted unless ordinate is false, "Courier
     // New" of that size, black, items larghezza wide, scroll bars shown.
+    // Lines of records are built only when shown, searched or printed.
     void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
+    void Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina = true);
     void Svuota();
-    const QStringList &Righe() const { return righe; }
+    // The number of lines, one line, and every line, in list order.
+    qsizetype NumeroRighe() const;
+    QString Riga(qsizetype i) const;
+    QStringList Righe() const;
 
     // The selected line, -1 when none.
     int Selezionata() const;
@@ -136,8 +133,9 @@ private:
     QListView *lista;
     QLineEdit *txtTrova;
     QWidget *finestra;
-    QStringListModel *modello;
-    QStringList righe;
+    TModelloElenco *modello;
+
+    void Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int larghezza, bool ordina);
 };
 
 // --- The dialog members --------------------------------------------------

@@ -25,17 +25,17 @@ QString RigaScadenza(const TFonteCampi &scheda)
         + Trim(scheda[S::Acquisto]);
 }
 
-QStringList RigheDaRinnovare(const QDate &oggi)
+TRigheSchede RigheDaRinnovare(const QDate &oggi)
 {
     using S = TSchedaCliente;
-    QStringList righe;
+    TRigheSchede righe(RigaScadenza);
     std::optional<TArchivio> archivio = ApriArchivio(FileClienti, TracciatoCliente);
     if (!archivio)
         return righe;
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (RataInScadenza(lettore.Campo(S::Scadenza), lettore.Campo(S::Preavviso), oggi).value_or(false))
-            righe.append(RigaScadenza(lettore));
+            righe.Aggiungi(lettore);
     }
     return righe;
 }

@@ -50,10 +50,8 @@ TInventario LeggiInventario(const QString &filtro)
     if (!archivio)
         return inventario;
     const bool tutti = Trim(filtro).isEmpty();
-    if (tutti)
-        inventario.Righe.reserve(archivio->NumeroSchede());
     QString tipologia;
-    TValori valori; // decoded into the same buffers record after record
+    QString valore; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (!tutti) {
@@ -61,11 +59,10 @@ TInventario LeggiInventario(const QString &filtro)
             if (!ContieneAZ(tipologia, filtro))
                 continue;
         }
-        for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-            lettore.Campo(CampiRiga[i], valori[i]);
-        inventario.Righe.append(Componi(valori));
+        inventario.Righe.Aggiungi(lettore);
         // A value that is not a number, or would overflow the total, counts as 0.
-        const double totale = inventario.Totale + StrToFloat(valori[5]).value_or(0);
+        lettore.Campo(S::Valore, valore);
+        const double totale = inventario.Totale + StrToFloat(valore).value_or(0);
         if (std::isfinite(totale))
             inventario.Totale = totale;
     }

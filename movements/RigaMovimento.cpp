@@ -50,6 +50,7 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
                                        const QString &fine, const QString &filtro)
 {
     TRiepilogoMovimenti riepilogo;
+    riepilogo.Righe = TRigheSchede([tipo](const TFonteCampi &movimento) { return RigaMovimento(movimento, tipo); });
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, TracciatoMovimento);
     const std::optional<QDate> dal = StrToDate(inizio);
     const std::optional<QDate> al = StrToDate(fine);
@@ -63,23 +64,18 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
         riepilogo.Completo = true;
         return riepilogo;
     }
-    TValori valori; // decoded into the same buffers record after record
-    QString &data = valori[0];
-    QString &codice = valori[1];
+    QString data; // decoded into the same buffer record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (!tutti && !ContieneAZ(lettore.CampoGrezzo(M::Codice), QByteArrayView(chiave)))
             continue;
-        lettore.Campo(M::Codice, codice);
         // A damaged date cannot be placed in the period: it is listed so
         // that it shows, and the reading goes on.
         lettore.Campo(M::Data, data);
         const std::optional<QDate> giorno = StrToDate(data);
         if (giorno && (*giorno < *dal || *giorno > *al))
             continue;
-        for (std::size_t i = 2; i < CampiRiga.size(); ++i)
-            lettore.Campo(CampiRiga[i], valori[i]);
-        riepilogo.Righe.append(Componi(valori, tipo));
+        riepilogo.Righe.Aggiungi(lettore);
     }
     riepilogo.Completo = !lettore.Errore();
     return riepilogo;

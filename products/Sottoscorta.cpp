@@ -3,10 +3,10 @@
 #include "common/Numeri.h"
 #include "products/TrovaMagazzino.h"
 
-QStringList RigheSottoscorta()
+TRigheSchede RigheSottoscorta()
 {
     using S = TSchedaArticolo;
-    QStringList righe;
+    TRigheSchede righe(RigaElenco);
     std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
     if (!archivio)
         return righe;
@@ -15,7 +15,7 @@ QStringList RigheSottoscorta()
         const std::optional<double> giacenza = StrToFloat(lettore.Campo(S::Giacenza));
         const std::optional<double> sottoscorta = StrToFloat(lettore.Campo(S::Sottoscorta));
         if (giacenza && sottoscorta && *giacenza <= *sottoscorta)
-            righe.append(RigaElenco(lettore));
+            righe.Aggiungi(lettore);
     }
     return righe;
 }
