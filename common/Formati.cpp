@@ -73,26 +73,35 @@ std::optional<QDate> StrToDate(QStringView testo)
     std::array<char16_t, 3> ordine{};
     std::size_t lettere = 0;
     for (const QChar c : FormatSettings.ShortDateFormat) {
-        const char16_t lettera = c.toLower().unicode();
+        const char16_t lettera = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c.unicode() + 32) : c.unicode();
         if ((lettera == u'd' || lettera == u'm' || lettera == u'y')
             && std::find(ordine.begin(), ordine.begin() + lettere, lettera) == ordine.begin() + lettere)
             ordine[lettere++] = lettera;
     }
+    // The three parts between the separators.
     const QStringView data = TrimView(testo);
-    if (lettere != 3 || data.count(FormatSettings.DateSeparator) != 2)
+    std::array<QStringView, 3> parti;
+    std::size_t numeroParti = 0;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i <= data.size(); ++i) {
+        if (i < data.size() && data[i] != FormatSettings.DateSeparator)
+            continue;
+        if (numeroParti == parti.size())
+            return std::nullopt;
+        parti[numeroParti++] = data.sliced(inizio, i - inizio);
+        inizio = i + 1;
+    }
+    if (lettere != 3 || numeroParti != 3)
         return std::nullopt;
     int giorno = 0, mese = 0, anno = 0;
-    qsizetype inizio = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        qsizetype fine = data.indexOf(FormatSettings.DateSeparator, inizio);
-        if (fine < 0)
-            fine = data.size();
-        const QStringView parte = data.sliced(inizio, fine - inizio);
-        inizio = fine + 1;
+        const QStringView parte = parti[i];
         const bool anni = ordine[i] == u'y';
         if (parte.isEmpty() || !IsStrANumber(parte) || (anni ? parte.size() != 4 : parte.size() > 2))
             return std::nullopt;
-        const int valore = parte.toInt();
+        int valore = 0;
+        for (const QChar cifra : parte)
+            valore = valore * 10 + (cifra.unicode() - u'0');
         (ordine[i] == u'd' ? giorno : ordine[i] == u'm' ? mese : anno) = valore;
     }
     const QDate giornata(anno, mese, giorno);
