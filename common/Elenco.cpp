@@ -14,7 +14,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -203,21 +204,39 @@ void OrdinaRighe(QStringList &righe)
 
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
-    // The lines side by side in one text for the sort, then dropped.
-    const qsizetype n = righe.size();
-    QString testi;
-    std::vector<qsizetype> fine(static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        testi += righe.Riga(i);
-        fine[static_cast<std::size_t>(i)] = testi.size();
-    }
-    const auto riga = [&](qint32 i) {
-        const qsizetype inizio = i == 0 ? 0 : fine[static_cast<std::size_t>(i) - 1];
-        return QStringView(testi).sliced(inizio, fine[static_cast<std::size_t>(i)] - inizio);
+    // Each line is built once for the start of it that most comparisons
+    // need; two lines with the same start are built again and compared whole.
+    struct TChiave {
+        std::array<char16_t, 12> inizio;
+        qint32 lunghezza;
+        qint32 riga;
     };
-    std::vector<qint32> ordine(static_cast<std::size_t>(n));
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::stable_sort(ordine.begin(), ordine.end(), [&](qint32 a, qint32 b) { return PrecedeAZ(riga(a), riga(b)); });
+    std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
+    for (qint32 i = 0; i < static_cast<qint32>(chiavi.size()); ++i) {
+        const QString riga = righe.Riga(i);
+        TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
+        chiave.lunghezza = static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
+        chiave.riga = i;
+        const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
+        for (qsizetype j = 0; j < n; ++j)
+            chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
+    }
+    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
+    std::stable_sort(chiavi.begin(), chiavi.end(), [&](const TChiave &a, const TChiave &b) {
+        const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
+        for (qint32 j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            if (a.inizio[k] != b.inizio[k])
+                return a.inizio[k] < b.inizio[k];
+        }
+        if (n < tratto)
+            return a.lunghezza < b.lunghezza;
+        return PrecedeAZ(righe.Riga(a.riga), righe.Riga(b.riga));
+    });
+    std::vector<qint32> ordine;
+    ordine.reserve(chiavi.size());
+    for (const TChiave &chiave : chiavi)
+        ordine.push_back(chiave.riga);
     return ordine;
 }
 

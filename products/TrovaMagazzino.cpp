@@ -14,10 +14,19 @@ const QString TagMagazzino = QStringLiteral("magazzino");
 QString RigaElenco(const TFonteCampi &scheda)
 {
     using S = TSchedaArticolo;
-    return Colonna(scheda[S::Codice], 30) + QStringLiteral("  ")
-        + ColonnaUnita(scheda[S::Marca], scheda[S::Modello], 40) + QStringLiteral("  Costo: ")
-        + Colonna(scheda[S::Costo], 12) + QStringLiteral("  Giacenza: ") + Colonna(scheda[S::Giacenza], 12)
-        + QStringLiteral("  Note: ") + Trim(scheda[S::Note]);
+    const QString note = scheda[S::Note];
+    QString riga;
+    riga.reserve(125 + note.size());
+    AccodaColonna(riga, scheda[S::Codice], 30);
+    riga += u"  ";
+    AccodaColonnaUnita(riga, scheda[S::Marca], scheda[S::Modello], 40);
+    riga += u"  Costo: ";
+    AccodaColonna(riga, scheda[S::Costo], 12);
+    riga += u"  Giacenza: ";
+    AccodaColonna(riga, scheda[S::Giacenza], 12);
+    riga += u"  Note: ";
+    riga += TrimView(note);
+    return riga;
 }
 
 void CaricaInScheda(const TScheda &scheda, qint64 numero)
