@@ -1,9 +1,6 @@
 #include "common/FoglioEsportazione.h"
 
-#include "common/SalvaFile.h"
-
 #include "common/Testi.h"
-
 
 namespace {
 
@@ -43,67 +40,116 @@ constexpr char OpzioniFoglio[] =
 
 constexpr char Chiusura[] = "</table></body></html>";
 
+// A piece of the document is handed out once it holds this many bytes.
+constexpr qsizetype Pezzo = 1 << 20;
+
 // Appends a text as element content: the three characters that would end
 // or open markup become character references.
-void AggiungiTesto(QString &documento, QStringView testo)
+void AggiungiTesto(QByteArray &documento, QByteArrayView testo)
 {
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        QLatin1String riferimento;
-        switch (testo[i].unicode()) {
-        case u'&': riferimento = QLatin1String("&amp;"); break;
-        case u'<': riferimento = QLatin1String("&lt;"); break;
-        case u'>': riferimento = QLatin1String("&gt;"); break;
+        QByteArrayView riferimento;
+        switch (testo[i]) {
+        case '&': riferimento = "&amp;"; break;
+        case '<': riferimento = "&lt;"; break;
+        case '>': riferimento = "&gt;"; break;
         default: continue;
         }
-        documento += testo.sliced(inizio, i - inizio);
-        documento += riferimento;
+        documento.append(testo.sliced(inizio, i - inizio));
+        documento.append(riferimento);
         inizio = i + 1;
     }
-    documento += testo.sliced(inizio);
+    documento.append(testo.sliced(inizio));
 }
 
-QLatin1String ApreCella(TAllineamento allineamento)
+// Bytes up to 32 are the characters up to 32: trimming the bytes trims the text.
+QByteArrayView TagliaByte(QByteArrayView testo)
 {
-    return allineamento == TAllineamento::Destra ? QLatin1String("<td style=\"text-align: right;\">")
-                                                 : QLatin1String("<td style=\"text-align: left;\">");
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && static_cast<unsigned char>(testo[inizio]) <= 32)
+        ++inizio;
+    while (fine > inizio && static_cast<unsigned char>(testo[fine - 1]) <= 32)
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
+}
+
+// One data cell: its column's alignment and its text trimmed.
+void AggiungiCella(QByteArray &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
+{
+    documento.append(colonna.Allineamento == TAllineamento::Destra ? QByteArrayView("<td style=\"text-align: right;\">")
+                                                                   : QByteArrayView("<td style=\"text-align: left;\">"));
+    AggiungiTesto(documento, TagliaByte(testo));
+    documento.append("</td>");
 }
 
 } // namespace
 
+bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
+                              qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi)
+{
+    QByteArray documento;
+    documento.reserve(Pezzo + (1 << 16));
+    documento += Apertura;
+    AggiungiTesto(documento, CodificaWindows1252(nomeFoglio));
+    documento += OpzioniFoglio;
+
+    documento += "<tr>";
+    for (const TColonnaFoglio &colonna : colonne) {
+        documento += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        documento += QByteArray::number(colonna.Larghezza);
+        documento += '>';
+        AggiungiTesto(documento, CodificaWindows1252(QString::fromUtf8(colonna.Intestazione)));
+        documento += "</td>";
+    }
+    documento += "</tr>";
+
+    QByteArray testo;
+    for (qsizetype r = 0; r < righe; ++r) {
+        documento += "<tr>";
+        for (qsizetype c = 0; c < std::ssize(colonne); ++c)
+            AggiungiCella(documento, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
+        documento += "</tr>";
+        if (documento.size() >= Pezzo) {
+            if (!scrivi(documento))
+                return false;
+            documento.resize(0);
+        }
+    }
+    documento += Chiusura;
+    return scrivi(documento);
+}
+
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               const QList<QStringList> &righe)
 {
-    QString documento;
-    documento += QLatin1String(Apertura);
-    AggiungiTesto(documento, nomeFoglio);
-    documento += QLatin1String(OpzioniFoglio);
-
-    documento += QLatin1String("<tr>");
-    for (const TColonnaFoglio &colonna : colonne) {
-        documento += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=");
-        documento += QString::number(colonna.Larghezza);
-        documento += QLatin1Char('>');
-        AggiungiTesto(documento, QString::fromUtf8(colonna.Intestazione));
-        documento += QLatin1String("</td>");
-    }
-    documento += QLatin1String("</tr>");
-
-    for (const QStringList &riga : righe) {
-        documento += QLatin1String("<tr>");
-        for (qsizetype i = 0; i < std::ssize(colonne); ++i) {
-            documento += ApreCella(colonne[i].Allineamento);
-            if (i < riga.size())
-                AggiungiTesto(documento, Trim(riga[i]));
-            documento += QLatin1String("</td>");
-        }
-        documento += QLatin1String("</tr>");
-    }
-    documento += QLatin1String(Chiusura);
-    return CodificaWindows1252(documento);
+    QByteArray documento;
+    const bool scritto = ScriviFoglioEsportazione(
+        nomeFoglio, colonne, righe.size(),
+        [&](qsizetype r, qsizetype c, QByteArray &testo) -> QByteArrayView {
+            const QStringList &riga = righe[r];
+            testo = c < riga.size() ? CodificaWindows1252(riga[c]) : QByteArray();
+            return testo;
+        },
+        [&](QByteArrayView pezzo) {
+            documento.append(pezzo);
+            return true;
+        });
+    Q_ASSERT(scritto);
+    return documento;
 }
 
 bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento)
 {
     return SalvaFile(percorso, documento);
+}
+
+bool SalvaFoglioEsportazione(const QString &percorso, const QString &nomeFoglio,
+                             std::span<const TColonnaFoglio> colonne, qsizetype righe,
+                             const TCellaFoglio &cella)
+{
+    return SalvaFile(percorso, [&](const TScriviPezzo &scrivi) {
+        return ScriviFoglioEsportazione(nomeFoglio, colonne, righe, cella, scrivi);
+    });
 }

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Records are kept in blocks of this size.
-constexpr qint64 Blocco = 1 << 20;
-
-} // namespace
-
 QString TFonteCampi::operator[](int campo) const
 {
     if (scheda)
@@ -48,12 +41,7 @@ TRigheSchede::TRigheSchede(TCostruttoreRiga costruttore) : costruisci(std::move(
 void TRigheSchede::Aggiungi(const TLettoreArchivio &lettore)
 {
     // A stored field holds at most 255 bytes.
-    const qint64 massimo = static_cast<qint64>(campi.size()) * 256;
-    if (blocchi.empty() || usati + massimo > Blocco) {
-        blocchi.emplace_back(new char[Blocco]);
-        usati = 0;
-    }
-    char *inizio = blocchi.back().get() + usati;
+    char *inizio = blocchi.Spazio(static_cast<qint64>(campi.size()) * 256);
     char *p = inizio;
     for (const int campo : campi) {
         const QByteArrayView valore = lettore.CampoGrezzo(campo);
@@ -61,7 +49,7 @@ void TRigheSchede::Aggiungi(const TLettoreArchivio &lettore)
         std::memcpy(p, valore.data(), static_cast<std::size_t>(valore.size()));
         p += valore.size();
     }
-    usati += p - inizio;
+    blocchi.Usati(p - inizio);
     inizi.push_back(inizio);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/Archivio.h"
+#include "common/Blocchi.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class TRigheSchede;
@@ -85,9 +85,6 @@ public:
 private:
     TCostruttoreRiga costruisci;
     std::vector<int> campi; // the fields the builder asks for
-    // Per record, each field as its length and its bytes, in blocks that
-    // are never moved; a record lies within one block.
-    std::vector<std::shared_ptr<char[]>> blocchi;
-    qint64 usati = 0;               // bytes used in the last block
+    TBlocchi blocchi;                // per record, each field as its length and its bytes
     std::vector<const char *> inizi; // where each record starts
 };
