@@ -2,6 +2,8 @@
 
 #include "common/Testi.h"
 
+#include <string>
+
 namespace {
 
 constexpr char Apertura[] =
@@ -45,22 +47,22 @@ constexpr qsizetype Pezzo = 1 << 20;
 
 // Appends a text as element content: the three characters that would end
 // or open markup become character references.
-void AggiungiTesto(QByteArray &documento, QByteArrayView testo)
+void AggiungiTesto(std::string &documento, QByteArrayView testo)
 {
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        QByteArrayView riferimento;
+        const char *riferimento = nullptr;
         switch (testo[i]) {
         case '&': riferimento = "&amp;"; break;
         case '<': riferimento = "&lt;"; break;
         case '>': riferimento = "&gt;"; break;
         default: continue;
         }
-        documento.append(testo.sliced(inizio, i - inizio));
-        documento.append(riferimento);
+        documento.append(testo.data() + inizio, static_cast<std::size_t>(i - inizio));
+        documento += riferimento;
         inizio = i + 1;
     }
-    documento.append(testo.sliced(inizio));
+    documento.append(testo.data() + inizio, static_cast<std::size_t>(testo.size() - inizio));
 }
 
 // Bytes up to 32 are the characters up to 32: trimming the bytes trims the text.
@@ -76,10 +78,10 @@ QByteArrayView TagliaByte(QByteArrayView testo)
 }
 
 // One data cell: its column's alignment and its text trimmed.
-void AggiungiCella(QByteArray &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
+void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
 {
-    documento.append(colonna.Allineamento == TAllineamento::Destra ? QByteArrayView("<td style=\"text-align: right;\">")
-                                                                   : QByteArrayView("<td style=\"text-align: left;\">"));
+    documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\">"
+                                                               : "<td style=\"text-align: left;\">";
     AggiungiTesto(documento, TagliaByte(testo));
     documento.append("</td>");
 }
@@ -89,7 +91,7 @@ void AggiungiCella(QByteArray &documento, const TColonnaFoglio &colonna, QByteAr
 bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi)
 {
-    QByteArray documento;
+    std::string documento;
     documento.reserve(Pezzo + (1 << 16));
     documento += Apertura;
     AggiungiTesto(documento, CodificaWindows1252(nomeFoglio));
@@ -98,7 +100,7 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     documento += "<tr>";
     for (const TColonnaFoglio &colonna : colonne) {
         documento += "<td style=\"text-align: left; font-weight: bold;\" width=";
-        documento += QByteArray::number(colonna.Larghezza);
+        documento += std::to_string(colonna.Larghezza);
         documento += '>';
         AggiungiTesto(documento, CodificaWindows1252(QString::fromUtf8(colonna.Intestazione)));
         documento += "</td>";
@@ -111,14 +113,14 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         for (qsizetype c = 0; c < std::ssize(colonne); ++c)
             AggiungiCella(documento, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
         documento += "</tr>";
-        if (documento.size() >= Pezzo) {
-            if (!scrivi(documento))
+        if (std::ssize(documento) >= Pezzo) {
+            if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento))))
                 return false;
-            documento.resize(0);
+            documento.clear();
         }
     }
     documento += Chiusura;
-    return scrivi(documento);
+    return scrivi(QByteArrayView(documento.data(), std::ssize(documento)));
 }
 
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,

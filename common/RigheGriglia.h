@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class TLettoreArchivio;
@@ -21,7 +22,7 @@ public:
 private:
     friend class TRigheGriglia;
     void Aggiungi(QByteArrayView byte);
-    QByteArray celle; // each cell as its length (two bytes) and its Windows-1252 bytes
+    std::string celle; // each cell as its length (two bytes) and its Windows-1252 bytes
     quint16 numero = 0;
 };
 
@@ -34,7 +35,7 @@ public:
     template <typename Riempi>
     void Aggiungi(Riempi &&riempi)
     {
-        riga.celle.resize(0);
+        riga.celle.clear();
         riga.numero = 0;
         riempi(riga);
         Conserva();
@@ -51,4 +52,8 @@ private:
     TBlocchi blocchi;
     std::vector<const char *> inizi;
     std::vector<quint16> numeroCelle;
+    // Where the last cell asked for ends, so that the next one of its row is found at once.
+    mutable qsizetype ultimaRiga = -1;
+    mutable qsizetype ultimaColonna = -1;
+    mutable const char *dopoUltima = nullptr;
 };
