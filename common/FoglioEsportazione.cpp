@@ -2,7 +2,10 @@
 
 #include "common/Testi.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +52,17 @@ constexpr qsizetype Pezzo = 1 << 20;
 // or open markup become character references.
 void AggiungiTesto(std::string &documento, QByteArrayView testo)
 {
+    // Most texts have none of the three: a look at each byte tells.
+    static constexpr auto Marcatura = [] {
+        std::array<bool, 256> tabella{};
+        tabella['&'] = tabella['<'] = tabella['>'] = true;
+        return tabella;
+    }();
+    const auto marcatura = [](char c) { return Marcatura[static_cast<unsigned char>(c)]; };
+    if (std::none_of(testo.begin(), testo.end(), marcatura)) {
+        documento.append(testo.data(), static_cast<std::size_t>(testo.size()));
+        return;
+    }
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const char *riferimento = nullptr;
@@ -80,10 +94,11 @@ QByteArrayView TagliaByte(QByteArrayView testo)
 // One data cell: its column's alignment and its text trimmed.
 void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
 {
-    documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\">"
-                                                               : "<td style=\"text-align: left;\">";
+    using namespace std::string_view_literals;
+    documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\">"sv
+                                                               : "<td style=\"text-align: left;\">"sv;
     AggiungiTesto(documento, TagliaByte(testo));
-    documento.append("</td>");
+    documento += "</td>"sv;
 }
 
 } // namespace
@@ -91,6 +106,7 @@ void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteA
 bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi)
 {
+    using namespace std::string_view_literals;
     std::string documento;
     documento.reserve(Pezzo + (1 << 16));
     documento += Apertura;
@@ -109,10 +125,10 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 
     QByteArray testo;
     for (qsizetype r = 0; r < righe; ++r) {
-        documento += "<tr>";
+        documento += "<tr>"sv;
         for (qsizetype c = 0; c < std::ssize(colonne); ++c)
             AggiungiCella(documento, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
-        documento += "</tr>";
+        documento += "</tr>"sv;
         if (std::ssize(documento) >= Pezzo) {
             if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento))))
                 return false;
