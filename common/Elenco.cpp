@@ -71,18 +71,19 @@ public:
     }
 };
 
-// Appends as much of testo as fits until the column that starts at inizio
-// is larghezza wide.
-void AccodaFinoA(QString &riga, qsizetype inizio, QStringView testo, int larghezza)
+// Copies as much of testo as fits from colonna up to fine; returns where it stopped.
+QChar *CopiaFinoA(QChar *colonna, QChar *fine, QStringView testo)
 {
-    const qsizetype spazio = std::max<qsizetype>(0, inizio + larghezza - riga.size());
-    riga.append(testo.first(std::min(testo.size(), spazio)));
+    const qsizetype n = std::min<qsizetype>(testo.size(), fine - colonna);
+    return std::copy_n(testo.data(), n, colonna);
 }
 
-// Fills the column that starts at inizio with blanks to larghezza.
-void RiempiColonna(QString &riga, qsizetype inizio, int larghezza)
+// Makes room for a column of larghezza at the end of riga, filled with blanks.
+QChar *NuovaColonna(QString &riga, int larghezza)
 {
+    const qsizetype inizio = riga.size();
     riga.resize(inizio + larghezza, QLatin1Char(' '));
+    return riga.data() + inizio;
 }
 
 const QString ListaVuota = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -160,18 +161,17 @@ QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
 
 void AccodaColonna(QString &riga, QStringView testo, int larghezza)
 {
-    const qsizetype inizio = riga.size();
-    AccodaFinoA(riga, inizio, TrimView(testo), larghezza);
-    RiempiColonna(riga, inizio, larghezza);
+    QChar *colonna = NuovaColonna(riga, larghezza);
+    CopiaFinoA(colonna, colonna + larghezza, TrimView(testo));
 }
 
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza)
 {
-    const qsizetype inizio = riga.size();
-    AccodaFinoA(riga, inizio, TrimView(primo), larghezza);
-    AccodaFinoA(riga, inizio, u" ", larghezza);
-    AccodaFinoA(riga, inizio, TrimView(secondo), larghezza);
-    RiempiColonna(riga, inizio, larghezza);
+    QChar *colonna = NuovaColonna(riga, larghezza);
+    QChar *const fine = colonna + larghezza;
+    colonna = CopiaFinoA(colonna, fine, TrimView(primo));
+    colonna = CopiaFinoA(colonna, fine, u" ");
+    CopiaFinoA(colonna, fine, TrimView(secondo));
 }
 
 bool ContieneAZ(QStringView testo, QStringView chiave)
