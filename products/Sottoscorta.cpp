@@ -10,10 +10,13 @@ TRigheSchede RigheSottoscorta()
     std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
     if (!archivio)
         return righe;
+    QString testoGiacenza, testoSottoscorta; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
-        const std::optional<double> giacenza = StrToFloat(lettore.Campo(S::Giacenza));
-        const std::optional<double> sottoscorta = StrToFloat(lettore.Campo(S::Sottoscorta));
+        lettore.Campo(S::Giacenza, testoGiacenza);
+        lettore.Campo(S::Sottoscorta, testoSottoscorta);
+        const std::optional<double> giacenza = StrToFloat(testoGiacenza);
+        const std::optional<double> sottoscorta = StrToFloat(testoSottoscorta);
         if (giacenza && sottoscorta && *giacenza <= *sottoscorta)
             righe.Aggiungi(lettore);
     }
