@@ -14,6 +14,8 @@ class TestElenco : public QObject
 private slots:
     void ordine_data();
     void ordine();
+    void ordineSenzaRighe_data();
+    void ordineSenzaRighe();
     void trovaSuccessivo_data();
     void trovaSuccessivo();
     void trovaNellaLista();
@@ -75,6 +77,31 @@ void TestElenco::ordine()
     QFETCH(QStringList, ordinate);
     OrdinaRighe(righe);
     QCOMPARE(righe, ordinate);
+}
+
+void TestElenco::ordineSenzaRighe_data()
+{
+    QTest::addColumn<QStringList>("righe");
+    const QString comune = QStringLiteral("Rossi Mario Giuseppe  "); // longer than the sort key
+    QTest::newRow("decided within the start") << QStringList{"b", "ART-2", "a", "art-10", "ART-1"};
+    QTest::newRow("decided after a long common start")
+        << QStringList{comune + "b", comune + "A", comune, comune + "a", comune.left(12), comune.left(11)};
+    QTest::newRow("equal after the fold keep their order")
+        << QStringList{comune + "x", comune + "X", comune + "x", "x", "X"};
+    QTest::newRow("no lines") << QStringList{};
+}
+
+// Sorting by the start of each line, whole lines compared only on a tie,
+// orders as sorting the texts.
+void TestElenco::ordineSenzaRighe()
+{
+    QFETCH(QStringList, righe);
+    QStringList attese = righe;
+    OrdinaRighe(attese);
+    QStringList ordinate;
+    for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
+        ordinate << righe[i];
+    QCOMPARE(ordinate, attese);
 }
 
 void TestElenco::trovaSuccessivo_data()
