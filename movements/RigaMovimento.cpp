@@ -64,18 +64,25 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
         riepilogo.Completo = true;
         return riepilogo;
     }
-    QString data; // decoded into the same buffer record after record
+    // A damaged date cannot be placed in the period: it is listed so that
+    // it shows, and the reading goes on. Movements come in date order, so
+    // the answer for the date before is usually the answer again.
+    QByteArray ultimaData;
+    bool ultimaNelPeriodo = false;
+    const auto nelPeriodo = [&](QByteArrayView data) {
+        if (data != ultimaData) {
+            const std::optional<QDate> giorno = StrToDate(DecodificaWindows1252(data));
+            ultimaData = data.toByteArray();
+            ultimaNelPeriodo = !giorno || (*giorno >= *dal && *giorno <= *al);
+        }
+        return ultimaNelPeriodo;
+    };
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (!tutti && !ContieneAZ(lettore.CampoGrezzo(M::Codice), QByteArrayView(chiave)))
             continue;
-        // A damaged date cannot be placed in the period: it is listed so
-        // that it shows, and the reading goes on.
-        lettore.Campo(M::Data, data);
-        const std::optional<QDate> giorno = StrToDate(data);
-        if (giorno && (*giorno < *dal || *giorno > *al))
-            continue;
-        riepilogo.Righe.Aggiungi(lettore);
+        if (nelPeriodo(lettore.CampoGrezzo(M::Data)))
+            riepilogo.Righe.Aggiungi(lettore);
     }
     riepilogo.Completo = !lettore.Errore();
     return riepilogo;
