@@ -221,6 +221,18 @@ int main(int argc, char **argv)
             LetturaGrezzaDi(state, FileAnno, TracciatoMovimento.Dimensione());
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("LetturaGrezza", LetturaGrezza)->Unit(benchmark::kMillisecond);
+        // Find-next through the whole year's list for a key no line holds.
+        benchmark::RegisterBenchmark("TrovaNellAnno", [](benchmark::State &state) {
+            TRiepilogoMovimenti riepilogo = RiepilogoMovimenti(FileAnno, TipoMovimento::Carico,
+                                                               QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024"), QString());
+            TLista lista;
+            lista.Mostra(std::move(riepilogo.Righe), 12, 1600, false);
+            lista.elenco->Inizia();
+            for (auto _ : state) {
+                lista.finestra.findChild<QLineEdit *>()->setText(QStringLiteral("nessuna riga"));
+                lista.elenco->Trova();
+            }
+        })->Unit(benchmark::kMillisecond);
         for (const TOperazione &operazione : Operazioni) {
             if (operazione.Limite == 0)
                 continue;
@@ -251,5 +263,6 @@ int main(int argc, char **argv)
                     operazione.Limite, memoria, operazione.Descrizione);
     }
     std::printf("raw reads: products %.0f ms, movements %.0f ms\n", grezza, grezzaMovimenti);
+    std::printf("find-next through the year's list: %.0f ms\n", tempi["TrovaNellAnno"]);
     return 0;
 }

@@ -7,14 +7,23 @@
 
 QString TFonteCampi::operator[](int campo) const
 {
-    if (scheda)
-        return (*scheda)[campo];
-    if (lettore)
-        return lettore->Campo(campo);
-    if (righe)
-        return DecodificaWindows1252(righe->Campo(indice, campo));
-    richiesti->push_back(campo);
-    return QString();
+    QString valore;
+    Leggi(campo, valore);
+    return valore;
+}
+
+void TFonteCampi::Leggi(int campo, QString &valore) const
+{
+    if (scheda) {
+        valore = (*scheda)[campo];
+    } else if (lettore) {
+        lettore->Campo(campo, valore);
+    } else if (righe) {
+        DecodificaWindows1252(righe->Campo(indice, campo), valore);
+    } else {
+        richiesti->push_back(campo);
+        valore.clear();
+    }
 }
 
 QStringList TRigheElenco::Testi() const

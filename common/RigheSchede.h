@@ -22,6 +22,8 @@ public:
     TFonteCampi(const TLettoreArchivio &lettore) : lettore(&lettore) {}
     TFonteCampi(const TRigheSchede &righe, qsizetype indice) : righe(&righe), indice(indice) {}
     QString operator[](int campo) const;
+    // The same into an existing string, reusing its buffer.
+    void Leggi(int campo, QString &valore) const;
 
 private:
     friend class TRigheSchede;

@@ -37,9 +37,9 @@ QString Componi(const TValori &v)
 
 QString RigaInventario(const TFonteCampi &articolo)
 {
-    TValori valori;
+    thread_local TValori valori; // decoded into the same buffers line after line
     for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        valori[i] = articolo[CampiRiga[i]];
+        articolo.Leggi(CampiRiga[i], valori[i]);
     return Componi(valori);
 }
 

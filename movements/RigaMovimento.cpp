@@ -40,9 +40,9 @@ QString Componi(const TValori &v, TipoMovimento tipo)
 
 QString RigaMovimento(const TFonteCampi &movimento, TipoMovimento tipo)
 {
-    TValori valori;
+    thread_local TValori valori; // decoded into the same buffers line after line
     for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        valori[i] = movimento[CampiRiga[i]];
+        movimento.Leggi(CampiRiga[i], valori[i]);
     return Componi(valori, tipo);
 }
 

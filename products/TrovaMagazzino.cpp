@@ -5,6 +5,8 @@
 
 #include "common/Testi.h"
 
+#include <array>
+
 namespace {
 
 const QString TagMagazzino = QStringLiteral("magazzino");
@@ -14,18 +16,20 @@ const QString TagMagazzino = QStringLiteral("magazzino");
 QString RigaElenco(const TFonteCampi &scheda)
 {
     using S = TSchedaArticolo;
-    const QString note = scheda[S::Note];
+    thread_local std::array<QString, 6> v; // decoded into the same buffers line after line
+    for (std::size_t i = 0; const int campo : {S::Codice, S::Marca, S::Modello, S::Costo, S::Giacenza, S::Note})
+        scheda.Leggi(campo, v[i++]);
     QString riga;
-    riga.reserve(125 + note.size());
-    AccodaColonna(riga, scheda[S::Codice], 30);
+    riga.reserve(125 + v[5].size());
+    AccodaColonna(riga, v[0], 30);
     riga += u"  ";
-    AccodaColonnaUnita(riga, scheda[S::Marca], scheda[S::Modello], 40);
+    AccodaColonnaUnita(riga, v[1], v[2], 40);
     riga += u"  Costo: ";
-    AccodaColonna(riga, scheda[S::Costo], 12);
+    AccodaColonna(riga, v[3], 12);
     riga += u"  Giacenza: ";
-    AccodaColonna(riga, scheda[S::Giacenza], 12);
+    AccodaColonna(riga, v[4], 12);
     riga += u"  Note: ";
-    riga += TrimView(note);
+    riga += TrimView(v[5]);
     return riga;
 }
 
