@@ -12,6 +12,7 @@
 #include "common/Elenco.h"
 #include "common/Messaggi.h"
 #include "common/Risorse.h"
+#include "common/SalvaFile.h"
 #include "movements/RigaInventario.h"
 #include "movements/RigaMovimento.h"
 #include "products/ExpMagazzino.h"
@@ -241,6 +242,24 @@ int main(int argc, char **argv)
                     perNome[nome]();
             }, std::string(operazione.Nome))->Unit(benchmark::kMillisecond);
         }
+        // Writing a file as big as the export document, in pieces of 1 MiB
+        // through the same safe write, without making the document.
+        benchmark::RegisterBenchmark("ScritturaGrezza", [](benchmark::State &state) {
+            const qint64 dimensione = QFileInfo(PercorsoDati(QStringLiteral("Magazzino.xls"))).size();
+            const QByteArray pezzo(1 << 20, 'x');
+            for (auto _ : state) {
+                const bool scritto = SalvaFile(PercorsoDati(QStringLiteral("Scrittura.tmp")), [&](const TScriviPezzo &scrivi) {
+                    for (qint64 fatti = 0; fatti < dimensione; fatti += pezzo.size()) {
+                        if (!scrivi(QByteArrayView(pezzo).first(std::min<qint64>(pezzo.size(), dimensione - fatti))))
+                            return false;
+                    }
+                    return true;
+                });
+                if (!scritto)
+                    state.SkipWithError("write");
+            }
+            QFile::remove(PercorsoDati(QStringLiteral("Scrittura.tmp")));
+        })->Unit(benchmark::kMillisecond);
         benchmark::Initialize(&argc, argv);
         Registro registro;
         benchmark::RunSpecifiedBenchmarks(&registro);
@@ -264,5 +283,9 @@ int main(int argc, char **argv)
     }
     std::printf("raw reads: products %.0f ms, movements %.0f ms\n", grezza, grezzaMovimenti);
     std::printf("find-next through the year's list: %.0f ms\n", tempi["TrovaNellAnno"]);
+    const double documento = tempi["EsportaMagazzino"] - tempi["EsportaGriglia"];
+    if (tempi["ScritturaGrezza"] > 0)
+        std::printf("export document alone: %.0f ms, %.2f x a raw write of its size (%.0f ms)\n", documento,
+                    documento / tempi["ScritturaGrezza"], tempi["ScritturaGrezza"]);
     return 0;
 }
