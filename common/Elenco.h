@@ -62,11 +62,11 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 // selected line and wraps around, a new key starts from line 0 without
 // wrapping; an empty key matches nothing. The selection stays when nothing
 // matches. ultimaChiave becomes the key.
-// The lines are numbered from 0 to numero - 1 and built by riga as they are tested.
-int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
-                    const QString &testoTrova, QString &ultimaChiave);
 int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
                     QString &ultimaChiave);
+// The same over lines numbered from 0 to numero - 1, each built by riga when tested.
+int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
+                    const QString &testoTrova, QString &ultimaChiave);
 
 // --- Archive scans -------------------------------------------------------
 
@@ -80,8 +80,8 @@ struct TCriterio {
 // not blank occurs in its field (ContieneAZ); all blank lists every record.
 // Nothing when the archive cannot be opened or read.
 std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
-                                         const QList<TCriterio> &criteri,
-                                         const TCostruttoreRiga &riga);
+                                          const QList<TCriterio> &criteri,
+                                          const TCostruttoreRiga &riga);
 
 // Finds a list line again: scheda gets the last record of the archive whose
 // line equals riga, both trimmed, and the result is its number; 0 when no
@@ -109,7 +109,8 @@ public:
 
     // Shows the lines in one go: sorted unless ordinate is false, "Courier
     // New" of that size, black, items larghezza wide, scroll bars shown.
-    // Lines of records are built only when shown, searched or printed.
+    // Lines of records are built when sorted, painted, searched or printed,
+    // and none is kept.
     void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
     void Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina = true);
     void Svuota();
