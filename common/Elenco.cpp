@@ -159,6 +159,13 @@ QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
     return colonna;
 }
 
+void AccodaTesto(QString &riga, QStringView testo)
+{
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + testo.size());
+    std::copy_n(testo.data(), testo.size(), riga.data() + inizio);
+}
+
 void AccodaColonna(QString &riga, QStringView testo, int larghezza)
 {
     QChar *colonna = NuovaColonna(riga, larghezza);

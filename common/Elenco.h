@@ -36,6 +36,8 @@ QString Colonna(QStringView testo, int larghezza);
 QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
 // The same columns appended to a line being built, without temporaries.
 void AccodaColonna(QString &riga, QStringView testo, int larghezza);
+// A text appended as it is.
+void AccodaTesto(QString &riga, QStringView testo);
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
 
 // --- Matching and order --------------------------------------------------

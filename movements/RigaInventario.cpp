@@ -22,14 +22,14 @@ QString Componi(const TValori &v)
     QString riga;
     riga.reserve(131 + valore.size());
     AccodaColonna(riga, v[0], 30);
-    riga += u"  ";
+    AccodaTesto(riga, u"  ");
     AccodaColonnaUnita(riga, v[1], v[2], 40);
-    riga += u"  Costo: € ";
+    AccodaTesto(riga, u"  Costo: € ");
     AccodaColonna(riga, v[3], 12);
-    riga += u"  Giacenza: ";
+    AccodaTesto(riga, u"  Giacenza: ");
     AccodaColonna(riga, v[4], 12);
-    riga += u"  Valore: € ";
-    riga += valore;
+    AccodaTesto(riga, u"  Valore: € ");
+    AccodaTesto(riga, valore);
     return riga;
 }
 

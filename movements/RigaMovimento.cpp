@@ -21,18 +21,18 @@ QString Componi(const TValori &v, TipoMovimento tipo)
     const QStringView importo = TrimView(v[6]);
     QString riga;
     riga.reserve(147 + importo.size());
-    riga += u"Data: ";
+    AccodaTesto(riga, u"Data: ");
     AccodaColonna(riga, v[0], 10);
-    riga += u"  Cod. art. ";
+    AccodaTesto(riga, u"  Cod. art. ");
     AccodaColonna(riga, v[1], 20);
-    riga += u"  Tipo: ";
+    AccodaTesto(riga, u"  Tipo: ");
     AccodaColonna(riga, v[2], 20);
-    riga += u"  Marca: ";
+    AccodaTesto(riga, u"  Marca: ");
     AccodaColonnaUnita(riga, v[3], v[4], 30);
-    riga += carico ? u"  Pezzi: +" : u"  Pezzi: -";
+    AccodaTesto(riga, carico ? u"  Pezzi: +" : u"  Pezzi: -");
     AccodaColonna(riga, v[5], 10);
-    riga += carico ? QStringView(u"  Costo: € ") : QStringView(u"  Prezzo: € ");
-    riga += importo;
+    AccodaTesto(riga, carico ? QStringView(u"  Costo: € ") : QStringView(u"  Prezzo: € "));
+    AccodaTesto(riga, importo);
     return riga;
 }
 

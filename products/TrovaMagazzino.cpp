@@ -22,14 +22,14 @@ QString RigaElenco(const TFonteCampi &scheda)
     QString riga;
     riga.reserve(125 + v[5].size());
     AccodaColonna(riga, v[0], 30);
-    riga += u"  ";
+    AccodaTesto(riga, u"  ");
     AccodaColonnaUnita(riga, v[1], v[2], 40);
-    riga += u"  Costo: ";
+    AccodaTesto(riga, u"  Costo: ");
     AccodaColonna(riga, v[3], 12);
-    riga += u"  Giacenza: ";
+    AccodaTesto(riga, u"  Giacenza: ");
     AccodaColonna(riga, v[4], 12);
-    riga += u"  Note: ";
-    riga += TrimView(v[5]);
+    AccodaTesto(riga, u"  Note: ");
+    AccodaTesto(riga, TrimView(v[5]));
     return riga;
 }
 
