@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <future>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -268,12 +271,29 @@ int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezion
         return selezionata;
     // The same key goes on after the selected line and tests it last;
     // a new key tests from line 0 to the last.
-    for (int passo = 0; passo < n; ++passo) {
-        const int i = stessaChiave ? (selezionata + 1 + passo) % n : passo;
-        if (ContieneAZ(riga(i), chiave))
-            return i;
-    }
-    return selezionata;
+    const auto linea = [&](int passo) { return stessaChiave ? (selezionata + 1 + passo) % n : passo; };
+    // Lines are built as they are tested: a long list is tested in stretches
+    // side by side, and the first match in that order wins.
+    std::atomic<int> primo{n};
+    const auto cerca = [&](int da, int a) {
+        for (int passo = da; passo < a && passo < primo.load(std::memory_order_relaxed); ++passo) {
+            if (ContieneAZ(riga(linea(passo)), chiave)) {
+                int prima = primo.load();
+                while (passo < prima && !primo.compare_exchange_weak(prima, passo)) {
+                }
+                return;
+            }
+        }
+    };
+    const int tratti = n < 20000 ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int tratto = (n + tratti - 1) / tratti;
+    std::vector<std::future<void>> altri;
+    for (int t = 1; t < tratti; ++t)
+        altri.push_back(std::async(std::launch::async, cerca, t * tratto, std::min(n, (t + 1) * tratto)));
+    cerca(0, std::min(n, tratto));
+    for (std::future<void> &altro : altri)
+        altro.get();
+    return primo < n ? linea(primo) : selezionata;
 }
 
 std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,

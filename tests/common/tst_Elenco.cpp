@@ -18,6 +18,8 @@ private slots:
     void ordineSenzaRighe();
     void trovaSuccessivo_data();
     void trovaSuccessivo();
+    void trovaSuccessivoLungo_data();
+    void trovaSuccessivoLungo();
     void trovaNellaLista();
     void listaVuota_data();
     void listaVuota();
@@ -136,6 +138,36 @@ void TestElenco::trovaSuccessivo()
     const QStringList righe = {"Alfa uno", "beta", "ALFA due", "gamma alfa", "delta è"};
     QCOMPARE(TrovaSuccessivo(righe, selezionata, chiave, ultima), trovata);
     QCOMPARE(ultima, MaiuscoleAZ(chiave));
+}
+
+void TestElenco::trovaSuccessivoLungo_data()
+{
+    QTest::addColumn<QList<int>>("conChiave"); // the lines holding the key
+    QTest::addColumn<int>("selezionata");
+    QTest::addColumn<bool>("stessaChiave");
+    QTest::addColumn<int>("trovata");
+    const QList<int> sparse{100, 30000, 49999};
+    QTest::newRow("new key: the first line") << sparse << 45000 << false << 100;
+    QTest::newRow("same key: the next in a later stretch") << sparse << 100 << true << 30000;
+    QTest::newRow("same key: the next in the same stretch") << QList<int>{100, 101} << 100 << true << 101;
+    QTest::newRow("same key: wraps around from the last") << sparse << 49999 << true << 100;
+    QTest::newRow("same key: the selected line tested last") << QList<int>{30000} << 30000 << true << 30000;
+    QTest::newRow("no line: the selection stays") << QList<int>{} << 777 << true << 777;
+}
+
+// Long lists are tested in stretches side by side: the line found is still
+// the first in the order of the find.
+void TestElenco::trovaSuccessivoLungo()
+{
+    QFETCH(QList<int>, conChiave);
+    QFETCH(int, selezionata);
+    QFETCH(bool, stessaChiave);
+    QFETCH(int, trovata);
+    const auto riga = [&](int i) {
+        return QStringLiteral("riga %1%2").arg(i).arg(conChiave.contains(i) ? QStringLiteral(" chiave") : QString());
+    };
+    QString ultima = stessaChiave ? QStringLiteral("CHIAVE") : QString();
+    QCOMPARE(TrovaSuccessivo(50000, riga, selezionata, QStringLiteral("Chiave"), ultima), trovata);
 }
 
 void TestElenco::trovaNellaLista()
