@@ -148,25 +148,39 @@ private:
     std::vector<qint32> ordine;
 };
 
-QString Colonna(QStringView testo, int larghezza)
-{
-    QString colonna;
-    AccodaColonna(colonna, testo, larghezza);
-    return colonna;
-}
-
-QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
-{
-    QString colonna;
-    AccodaColonnaUnita(colonna, primo, secondo, larghezza);
-    return colonna;
-}
-
 void AccodaTesto(QString &riga, QStringView testo)
 {
     const qsizetype inizio = riga.size();
     riga.resize(inizio + testo.size());
     std::copy_n(testo.data(), testo.size(), riga.data() + inizio);
+}
+
+QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi)
+{
+    thread_local QString primo, secondo; // decoded into the same buffers piece after piece
+    QString riga;
+    riga.reserve(192);
+    for (const TPezzoRiga &pezzo : pezzi) {
+        switch (pezzo.Tipo) {
+        case TPezzoRiga::Tipo::Testo:
+            AccodaTesto(riga, pezzo.Testo);
+            break;
+        case TPezzoRiga::Tipo::Colonna:
+            fonte.Leggi(pezzo.Campo, primo);
+            AccodaColonna(riga, primo, pezzo.Larghezza);
+            break;
+        case TPezzoRiga::Tipo::Unita:
+            fonte.Leggi(pezzo.Campo, primo);
+            fonte.Leggi(pezzo.Secondo, secondo);
+            AccodaColonnaUnita(riga, primo, secondo, pezzo.Larghezza);
+            break;
+        case TPezzoRiga::Tipo::Coda:
+            fonte.Leggi(pezzo.Campo, primo);
+            AccodaTesto(riga, TrimView(primo));
+            break;
+        }
+    }
+    return riga;
 }
 
 void AccodaColonna(QString &riga, QStringView testo, int larghezza)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QAbstractButton;
@@ -29,15 +30,37 @@ class TCaselle;
 
 // --- Lines ---------------------------------------------------------------
 
-// A padded column: the trimmed text followed by blanks, cut to larghezza.
-QString Colonna(QStringView testo, int larghezza);
-// Two fields in one column: the first trimmed, a blank, the second trimmed,
-// padded and cut to larghezza; a blank first field leaves a leading blank.
-QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
-// The same columns appended to a line being built, without temporaries.
+// Appends a padded column: the trimmed text followed by blanks, cut to larghezza.
 void AccodaColonna(QString &riga, QStringView testo, int larghezza);
-// A text appended as it is.
+// Appends two fields in one column: the first trimmed, a blank, the second
+// trimmed, padded and cut to larghezza; a blank first field leaves a leading blank.
+void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
+// Appends a text as it is.
 void AccodaTesto(QString &riga, QStringView testo);
+
+// One piece of a line: a fixed text, a padded column of a field, a joined
+// column of two fields, or the last field trimmed and unpadded.
+struct TPezzoRiga {
+    enum class Tipo { Testo, Colonna, Unita, Coda };
+    Tipo Tipo;
+    const char16_t *Testo = nullptr;
+    int Campo = -1;
+    int Secondo = -1;
+    int Larghezza = 0;
+};
+constexpr TPezzoRiga PezzoTesto(const char16_t *testo) { return {TPezzoRiga::Tipo::Testo, testo}; }
+constexpr TPezzoRiga PezzoColonna(int campo, int larghezza)
+{
+    return {TPezzoRiga::Tipo::Colonna, nullptr, campo, -1, larghezza};
+}
+constexpr TPezzoRiga PezzoUnita(int primo, int secondo, int larghezza)
+{
+    return {TPezzoRiga::Tipo::Unita, nullptr, primo, secondo, larghezza};
+}
+constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::Tipo::Coda, nullptr, campo}; }
+
+// A line made of its pieces, in order.
+QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi);
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
 
 // --- Matching and order --------------------------------------------------

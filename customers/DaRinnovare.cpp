@@ -19,10 +19,14 @@ std::optional<bool> RataInScadenza(QStringView scadenza, QStringView preavviso, 
 QString RigaScadenza(const TFonteCampi &scheda)
 {
     using S = TSchedaCliente;
-    return ColonnaUnita(scheda[S::Cognome], scheda[S::Nome], 30) + QStringLiteral("  Tel. ")
-        + Colonna(scheda[S::Recapito], 12) + QStringLiteral("  Scad. ") + Colonna(scheda[S::Scadenza], 10)
-        + QStringLiteral("  Rata: € ") + Colonna(scheda[S::Rata], 15) + QStringLiteral("  Acquisto: ")
-        + Trim(scheda[S::Acquisto]);
+    static constexpr TPezzoRiga Pezzi[] = {
+        PezzoUnita(S::Cognome, S::Nome, 30), PezzoTesto(u"  Tel. "),
+        PezzoColonna(S::Recapito, 12),       PezzoTesto(u"  Scad. "),
+        PezzoColonna(S::Scadenza, 10),       PezzoTesto(u"  Rata: € "),
+        PezzoColonna(S::Rata, 15),           PezzoTesto(u"  Acquisto: "),
+        PezzoCoda(S::Acquisto),
+    };
+    return ComponiRiga(scheda, Pezzi);
 }
 
 TRigheSchede RigheDaRinnovare(const QDate &oggi)

@@ -5,42 +5,25 @@
 #include "common/Testi.h"
 #include "products/SchedaArticolo.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
 
 using S = TSchedaArticolo;
 
-// The fields of a line, in the order of its columns.
-constexpr std::array CampiRiga{S::Codice, S::Marca, S::Modello, S::Costo, S::Giacenza, S::Valore};
-using TValori = std::array<QString, CampiRiga.size()>;
-
-QString Componi(const TValori &v)
-{
-    const QStringView valore = TrimView(v[5]);
-    QString riga;
-    riga.reserve(131 + valore.size());
-    AccodaColonna(riga, v[0], 30);
-    AccodaTesto(riga, u"  ");
-    AccodaColonnaUnita(riga, v[1], v[2], 40);
-    AccodaTesto(riga, u"  Costo: € ");
-    AccodaColonna(riga, v[3], 12);
-    AccodaTesto(riga, u"  Giacenza: ");
-    AccodaColonna(riga, v[4], 12);
-    AccodaTesto(riga, u"  Valore: € ");
-    AccodaTesto(riga, valore);
-    return riga;
-}
+constexpr TPezzoRiga Pezzi[] = {
+    PezzoColonna(S::Codice, 30),   PezzoTesto(u"  "),
+    PezzoUnita(S::Marca, S::Modello, 40), PezzoTesto(u"  Costo: € "),
+    PezzoColonna(S::Costo, 12),    PezzoTesto(u"  Giacenza: "),
+    PezzoColonna(S::Giacenza, 12), PezzoTesto(u"  Valore: € "),
+    PezzoCoda(S::Valore),
+};
 
 } // namespace
 
 QString RigaInventario(const TFonteCampi &articolo)
 {
-    thread_local TValori valori; // decoded into the same buffers line after line
-    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        articolo.Leggi(CampiRiga[i], valori[i]);
-    return Componi(valori);
+    return ComponiRiga(articolo, Pezzi);
 }
 
 TInventario LeggiInventario(const QString &filtro)

@@ -4,46 +4,34 @@
 #include "common/Formati.h"
 #include "common/Testi.h"
 
-
 #include <array>
 
 namespace {
 
 using M = TSchedaMovimento;
 
-// The fields of a line, in the order of its columns.
-constexpr std::array CampiRiga{M::Data, M::Codice, M::Tipologia, M::Marca, M::Modello, M::Quantita, M::Importo};
-using TValori = std::array<QString, CampiRiga.size()>;
-
-QString Componi(const TValori &v, TipoMovimento tipo)
+// The line of a loading or of an unloading: they differ in the sign and the amount's label.
+constexpr std::array<TPezzoRiga, 12> PezziMovimento(const char16_t *pezzi, const char16_t *importo)
 {
-    const bool carico = tipo == TipoMovimento::Carico;
-    const QStringView importo = TrimView(v[6]);
-    QString riga;
-    riga.reserve(147 + importo.size());
-    AccodaTesto(riga, u"Data: ");
-    AccodaColonna(riga, v[0], 10);
-    AccodaTesto(riga, u"  Cod. art. ");
-    AccodaColonna(riga, v[1], 20);
-    AccodaTesto(riga, u"  Tipo: ");
-    AccodaColonna(riga, v[2], 20);
-    AccodaTesto(riga, u"  Marca: ");
-    AccodaColonnaUnita(riga, v[3], v[4], 30);
-    AccodaTesto(riga, carico ? u"  Pezzi: +" : u"  Pezzi: -");
-    AccodaColonna(riga, v[5], 10);
-    AccodaTesto(riga, carico ? QStringView(u"  Costo: € ") : QStringView(u"  Prezzo: € "));
-    AccodaTesto(riga, importo);
-    return riga;
+    return {{
+        PezzoTesto(u"Data: "),       PezzoColonna(M::Data, 10),
+        PezzoTesto(u"  Cod. art. "), PezzoColonna(M::Codice, 20),
+        PezzoTesto(u"  Tipo: "),     PezzoColonna(M::Tipologia, 20),
+        PezzoTesto(u"  Marca: "),    PezzoUnita(M::Marca, M::Modello, 30),
+        PezzoTesto(pezzi),           PezzoColonna(M::Quantita, 10),
+        PezzoTesto(importo),         PezzoCoda(M::Importo),
+    }};
 }
+
+constexpr auto PezziCarico = PezziMovimento(u"  Pezzi: +", u"  Costo: € ");
+constexpr auto PezziScarico = PezziMovimento(u"  Pezzi: -", u"  Prezzo: € ");
 
 } // namespace
 
 QString RigaMovimento(const TFonteCampi &movimento, TipoMovimento tipo)
 {
-    thread_local TValori valori; // decoded into the same buffers line after line
-    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        movimento.Leggi(CampiRiga[i], valori[i]);
-    return Componi(valori, tipo);
+    return ComponiRiga(movimento, tipo == TipoMovimento::Carico ? std::span<const TPezzoRiga>(PezziCarico)
+                                                                : std::span<const TPezzoRiga>(PezziScarico));
 }
 
 TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento tipo, const QString &inizio,

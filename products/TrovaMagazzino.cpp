@@ -5,8 +5,6 @@
 
 #include "common/Testi.h"
 
-#include <array>
-
 namespace {
 
 const QString TagMagazzino = QStringLiteral("magazzino");
@@ -16,21 +14,14 @@ const QString TagMagazzino = QStringLiteral("magazzino");
 QString RigaElenco(const TFonteCampi &scheda)
 {
     using S = TSchedaArticolo;
-    thread_local std::array<QString, 6> v; // decoded into the same buffers line after line
-    for (std::size_t i = 0; const int campo : {S::Codice, S::Marca, S::Modello, S::Costo, S::Giacenza, S::Note})
-        scheda.Leggi(campo, v[i++]);
-    QString riga;
-    riga.reserve(125 + v[5].size());
-    AccodaColonna(riga, v[0], 30);
-    AccodaTesto(riga, u"  ");
-    AccodaColonnaUnita(riga, v[1], v[2], 40);
-    AccodaTesto(riga, u"  Costo: ");
-    AccodaColonna(riga, v[3], 12);
-    AccodaTesto(riga, u"  Giacenza: ");
-    AccodaColonna(riga, v[4], 12);
-    AccodaTesto(riga, u"  Note: ");
-    AccodaTesto(riga, TrimView(v[5]));
-    return riga;
+    static constexpr TPezzoRiga Pezzi[] = {
+        PezzoColonna(S::Codice, 30),   PezzoTesto(u"  "),
+        PezzoUnita(S::Marca, S::Modello, 40), PezzoTesto(u"  Costo: "),
+        PezzoColonna(S::Costo, 12),    PezzoTesto(u"  Giacenza: "),
+        PezzoColonna(S::Giacenza, 12), PezzoTesto(u"  Note: "),
+        PezzoCoda(S::Note),
+    };
+    return ComponiRiga(scheda, Pezzi);
 }
 
 void CaricaInScheda(const TScheda &scheda, qint64 numero)
