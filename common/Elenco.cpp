@@ -162,19 +162,19 @@ QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi)
     riga.reserve(192);
     for (const TPezzoRiga &pezzo : pezzi) {
         switch (pezzo.Tipo) {
-        case TPezzoRiga::Tipo::Testo:
+        case TPezzoRiga::TTipo::Testo:
             AccodaTesto(riga, pezzo.Testo);
             break;
-        case TPezzoRiga::Tipo::Colonna:
+        case TPezzoRiga::TTipo::Colonna:
             fonte.Leggi(pezzo.Campo, primo);
             AccodaColonna(riga, primo, pezzo.Larghezza);
             break;
-        case TPezzoRiga::Tipo::Unita:
+        case TPezzoRiga::TTipo::Unita:
             fonte.Leggi(pezzo.Campo, primo);
             fonte.Leggi(pezzo.Secondo, secondo);
             AccodaColonnaUnita(riga, primo, secondo, pezzo.Larghezza);
             break;
-        case TPezzoRiga::Tipo::Coda:
+        case TPezzoRiga::TTipo::Coda:
             fonte.Leggi(pezzo.Campo, primo);
             AccodaTesto(riga, TrimView(primo));
             break;

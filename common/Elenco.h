@@ -41,27 +41,26 @@ void AccodaTesto(QString &riga, QStringView testo);
 // One piece of a line: a fixed text, a padded column of a field, a joined
 // column of two fields, or the last field trimmed and unpadded.
 struct TPezzoRiga {
-    enum class Tipo { Testo, Colonna, Unita, Coda };
-    Tipo Tipo;
+    enum class TTipo { Testo, Colonna, Unita, Coda };
+    TTipo Tipo;
     const char16_t *Testo = nullptr;
     int Campo = -1;
     int Secondo = -1;
     int Larghezza = 0;
 };
-constexpr TPezzoRiga PezzoTesto(const char16_t *testo) { return {TPezzoRiga::Tipo::Testo, testo}; }
+constexpr TPezzoRiga PezzoTesto(const char16_t *testo) { return {TPezzoRiga::TTipo::Testo, testo}; }
 constexpr TPezzoRiga PezzoColonna(int campo, int larghezza)
 {
-    return {TPezzoRiga::Tipo::Colonna, nullptr, campo, -1, larghezza};
+    return {TPezzoRiga::TTipo::Colonna, nullptr, campo, -1, larghezza};
 }
 constexpr TPezzoRiga PezzoUnita(int primo, int secondo, int larghezza)
 {
-    return {TPezzoRiga::Tipo::Unita, nullptr, primo, secondo, larghezza};
+    return {TPezzoRiga::TTipo::Unita, nullptr, primo, secondo, larghezza};
 }
-constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::Tipo::Coda, nullptr, campo}; }
+constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::TTipo::Coda, nullptr, campo}; }
 
 // A line made of its pieces, in order.
 QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi);
-void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
 
 // --- Matching and order --------------------------------------------------
 
