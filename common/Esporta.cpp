@@ -6,7 +6,6 @@
 #include "common/Messaggi.h"
 #include "common/OpenURL.h"
 #include "common/RigaStato.h"
-
 #include "common/Testi.h"
 
 #include <QAbstractTableModel>

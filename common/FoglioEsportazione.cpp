@@ -79,25 +79,13 @@ void AggiungiTesto(std::string &documento, QByteArrayView testo)
     documento.append(testo.data() + inizio, static_cast<std::size_t>(testo.size() - inizio));
 }
 
-// Bytes up to 32 are the characters up to 32: trimming the bytes trims the text.
-QByteArrayView TagliaByte(QByteArrayView testo)
-{
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && static_cast<unsigned char>(testo[inizio]) <= 32)
-        ++inizio;
-    while (fine > inizio && static_cast<unsigned char>(testo[fine - 1]) <= 32)
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
-}
-
 // One data cell: its column's alignment and its text trimmed.
 void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
 {
     using namespace std::string_view_literals;
     documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\">"sv
                                                                : "<td style=\"text-align: left;\">"sv;
-    AggiungiTesto(documento, TagliaByte(testo));
+    AggiungiTesto(documento, TrimView(testo));
     documento += "</td>"sv;
 }
 
