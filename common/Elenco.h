@@ -43,21 +43,21 @@ void AccodaTesto(QString &riga, QStringView testo);
 struct TPezzoRiga {
     enum class TTipo { Testo, Colonna, Unita, Coda };
     TTipo Tipo;
-    const char16_t *Testo = nullptr;
+    QStringView Testo;
     int Campo = -1;
     int Secondo = -1;
     int Larghezza = 0;
 };
-constexpr TPezzoRiga PezzoTesto(const char16_t *testo) { return {TPezzoRiga::TTipo::Testo, testo}; }
+constexpr TPezzoRiga PezzoTesto(QStringView testo) { return {TPezzoRiga::TTipo::Testo, testo}; }
 constexpr TPezzoRiga PezzoColonna(int campo, int larghezza)
 {
-    return {TPezzoRiga::TTipo::Colonna, nullptr, campo, -1, larghezza};
+    return {TPezzoRiga::TTipo::Colonna, {}, campo, -1, larghezza};
 }
 constexpr TPezzoRiga PezzoUnita(int primo, int secondo, int larghezza)
 {
-    return {TPezzoRiga::TTipo::Unita, nullptr, primo, secondo, larghezza};
+    return {TPezzoRiga::TTipo::Unita, {}, primo, secondo, larghezza};
 }
-constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::TTipo::Coda, nullptr, campo}; }
+constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::TTipo::Coda, {}, campo}; }
 
 // A line made of its pieces, in order.
 QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi);

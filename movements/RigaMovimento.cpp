@@ -11,7 +11,7 @@ namespace {
 using M = TSchedaMovimento;
 
 // The line of a loading or of an unloading: they differ in the sign and the amount's label.
-constexpr std::array<TPezzoRiga, 12> PezziMovimento(const char16_t *pezzi, const char16_t *importo)
+constexpr std::array<TPezzoRiga, 12> PezziMovimento(QStringView pezzi, QStringView importo)
 {
     return {{
         PezzoTesto(u"Data: "),       PezzoColonna(M::Data, 10),
