@@ -25,7 +25,7 @@ void Ricerca(benchmark::State &state, const QList<TCriterio> &criteri)
 {
     qint64 righe = 0;
     for (auto _ : state) {
-        const std::optional<QStringList> trovate = RicercaSchede(FileMagazzino, TracciatoArticolo, criteri, RigaElenco);
+        const auto trovate = RicercaSchede(FileMagazzino, TracciatoArticolo, criteri, RigaElenco);
         if (!trovate)
             state.SkipWithError("archive");
         else

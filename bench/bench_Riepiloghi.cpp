@@ -16,37 +16,6 @@ namespace {
 
 using namespace Prova;
 
-constexpr int NumeroMovimenti = 1'000'000;
-const QString FileAnno = QStringLiteral("Carico_2024.qvr");
-
-// A year of loadings of 2,000 products, spread over its days in date order.
-void CreaMovimenti()
-{
-    using M = TSchedaMovimento;
-    QFile file(PercorsoDati(FileAnno));
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot create the movement file\n");
-        std::exit(1);
-    }
-    TSchedaMovimento movimento;
-    for (int i = 0; i < NumeroMovimenti; ++i) {
-        const int articolo = static_cast<int>(static_cast<qint64>(i) * 7919 % 2000);
-        movimento[M::Data] = DateToStr(QDate(2024, 1, 1).addDays(static_cast<qint64>(i) * 366 / NumeroMovimenti));
-        movimento[M::Ora] = QStringLiteral("10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'));
-        movimento[M::Codice] = QStringLiteral("ART-%1").arg(articolo, 6, 10, QLatin1Char('0'));
-        movimento[M::Tipologia] = QStringLiteral("Pneumatici estivi %1").arg(articolo % 40);
-        movimento[M::Marca] = QStringLiteral("Marca %1").arg(articolo % 300);
-        movimento[M::Modello] = QStringLiteral("Modello %1 R16 91V").arg(articolo);
-        movimento[M::Importo] = QStringLiteral("45,90");
-        movimento[M::Quantita] = QString::number(1 + i % 12);
-        movimento[M::Note] = QStringLiteral("Consegna n. %1").arg(i);
-        if (file.write(movimento.Codifica()) != TracciatoMovimento.Dimensione()) {
-            std::fprintf(stderr, "cannot write the movement file\n");
-            std::exit(1);
-        }
-    }
-}
-
 void LetturaGrezzaMovimenti(benchmark::State &state)
 {
     LetturaGrezzaDi(state, FileAnno, TracciatoMovimento.Dimensione());

@@ -11,8 +11,6 @@ namespace {
 
 // Whole-archive reads go in blocks of whole records of about this size.
 constexpr qint64 BloccoLettura = 1 << 20;
-// Items reserved ahead at most: a list of strings of this many takes 1.5 MiB.
-constexpr qint64 MassimoRiservato = 1 << 16;
 
 void VerificaTracciato(const TScheda &scheda, const TTracciato &tracciato)
 {
@@ -59,11 +57,6 @@ qint64 TArchivio::NumeroSchede() const
     if (!file || !file->isOpen())
         return 0;
     return file->size() / tracciato->Dimensione();
-}
-
-qint64 TArchivio::SchedeDaRiservare() const
-{
-    return std::min(NumeroSchede(), MassimoRiservato);
 }
 
 bool TArchivio::LeggiByte(qint64 inizio, QByteArray &byte)

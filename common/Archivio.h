@@ -27,10 +27,6 @@ public:
 
     // Whole records in the file; trailing bytes short of a record do not count.
     qint64 NumeroSchede() const;
-    // Room to reserve for one item per record: the record count up to a
-    // bound, so that a damaged file's length claims no memory before its
-    // records are read.
-    qint64 SchedeDaRiservare() const;
 
     // Reads record n (1 to NumeroSchede()).
     [[nodiscard]] bool Leggi(qint64 n, TScheda &scheda);

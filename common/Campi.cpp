@@ -5,15 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool DaTagliare(char b)
-{
-    return static_cast<unsigned char>(b) <= 32;
-}
-
-} // namespace
-
 void ScriviCampo(char *campo, int capacita, QStringView testo)
 {
     const qsizetype lunghezza = CodificaWindows1252(Trim(testo), campo + 1, capacita);
@@ -23,15 +14,7 @@ void ScriviCampo(char *campo, int capacita, QStringView testo)
 
 QByteArrayView LeggiCampoGrezzo(const char *campo, int capacita)
 {
-    // Bytes up to 32 are the characters up to 32, so trimming the bytes
-    // trims the text.
-    const char *inizio = campo + 1;
-    const char *fine = inizio + std::min<int>(static_cast<unsigned char>(campo[0]), capacita);
-    while (inizio < fine && DaTagliare(*inizio))
-        ++inizio;
-    while (fine > inizio && DaTagliare(fine[-1]))
-        --fine;
-    return QByteArrayView(inizio, fine - inizio);
+    return TrimView(QByteArrayView(campo + 1, std::min<int>(static_cast<unsigned char>(campo[0]), capacita)));
 }
 
 void LeggiCampo(const char *campo, int capacita, QString &valore)

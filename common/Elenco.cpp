@@ -10,10 +10,15 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <future>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -69,18 +74,19 @@ public:
     }
 };
 
-// Appends as much of testo as fits until the column that starts at inizio
-// is larghezza wide.
-void AccodaFinoA(QString &riga, qsizetype inizio, QStringView testo, int larghezza)
+// Copies as much of testo as fits from colonna up to fine; returns where it stopped.
+QChar *CopiaFinoA(QChar *colonna, QChar *fine, QStringView testo)
 {
-    const qsizetype spazio = std::max<qsizetype>(0, inizio + larghezza - riga.size());
-    riga.append(testo.first(std::min(testo.size(), spazio)));
+    const qsizetype n = std::min<qsizetype>(testo.size(), fine - colonna);
+    return std::copy_n(testo.data(), n, colonna);
 }
 
-// Fills the column that starts at inizio with blanks to larghezza.
-void RiempiColonna(QString &riga, qsizetype inizio, int larghezza)
+// Makes room for a column of larghezza at the end of riga, filled with blanks.
+QChar *NuovaColonna(QString &riga, int larghezza)
 {
+    const qsizetype inizio = riga.size();
     riga.resize(inizio + larghezza, QLatin1Char(' '));
+    return riga.data() + inizio;
 }
 
 const QString ListaVuota = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -103,39 +109,93 @@ QPixmap Lente(QSize misura)
 
 } // namespace
 
-QString Colonna(QStringView testo, int larghezza)
+// The list's rows: each line built from the lines' source when the view asks for it.
+class TModelloElenco : public QAbstractListModel, public TRigheElenco
 {
-    QString colonna;
-    AccodaColonna(colonna, testo, larghezza);
-    return colonna;
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // The lines shown in the order of ordine (file order when it is empty).
+    void Imposta(std::shared_ptr<const TRigheElenco> nuove, std::vector<qint32> nuovoOrdine)
+    {
+        beginResetModel();
+        righe = std::move(nuove);
+        ordine = std::move(nuovoOrdine);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &genitore = {}) const override
+    {
+        return genitore.isValid() || !righe ? 0 : static_cast<int>(righe->size());
+    }
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        if (!indice.isValid() || (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole))
+            return {};
+        return Riga(indice.row());
+    }
+
+    qsizetype size() const override { return rowCount(); }
+
+    QString Riga(qsizetype i) const override
+    {
+        return righe->Riga(ordine.empty() ? i : ordine[static_cast<std::size_t>(i)]);
+    }
+
+private:
+    std::shared_ptr<const TRigheElenco> righe;
+    std::vector<qint32> ordine;
+};
+
+void AccodaTesto(QString &riga, QStringView testo)
+{
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + testo.size());
+    std::copy_n(testo.data(), testo.size(), riga.data() + inizio);
 }
 
-QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza)
+QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi)
 {
-    QString colonna;
-    AccodaColonnaUnita(colonna, primo, secondo, larghezza);
-    return colonna;
+    thread_local QString primo, secondo; // decoded into the same buffers piece after piece
+    QString riga;
+    riga.reserve(192);
+    for (const TPezzoRiga &pezzo : pezzi) {
+        switch (pezzo.Tipo) {
+        case TPezzoRiga::TTipo::Testo:
+            AccodaTesto(riga, pezzo.Testo);
+            break;
+        case TPezzoRiga::TTipo::Colonna:
+            fonte.Leggi(pezzo.Campo, primo);
+            AccodaColonna(riga, primo, pezzo.Larghezza);
+            break;
+        case TPezzoRiga::TTipo::Unita:
+            fonte.Leggi(pezzo.Campo, primo);
+            fonte.Leggi(pezzo.Secondo, secondo);
+            AccodaColonnaUnita(riga, primo, secondo, pezzo.Larghezza);
+            break;
+        case TPezzoRiga::TTipo::Coda:
+            fonte.Leggi(pezzo.Campo, primo);
+            AccodaTesto(riga, TrimView(primo));
+            break;
+        }
+    }
+    return riga;
 }
 
 void AccodaColonna(QString &riga, QStringView testo, int larghezza)
 {
-    const qsizetype inizio = riga.size();
-    AccodaFinoA(riga, inizio, TrimView(testo), larghezza);
-    RiempiColonna(riga, inizio, larghezza);
+    QChar *colonna = NuovaColonna(riga, larghezza);
+    CopiaFinoA(colonna, colonna + larghezza, TrimView(testo));
 }
 
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza)
 {
-    const qsizetype inizio = riga.size();
-    AccodaFinoA(riga, inizio, TrimView(primo), larghezza);
-    AccodaFinoA(riga, inizio, u" ", larghezza);
-    AccodaFinoA(riga, inizio, TrimView(secondo), larghezza);
-    RiempiColonna(riga, inizio, larghezza);
-}
-
-QString TFonteCampi::operator[](int campo) const
-{
-    return scheda ? (*scheda)[campo] : lettore->Campo(campo);
+    QChar *colonna = NuovaColonna(riga, larghezza);
+    QChar *const fine = colonna + larghezza;
+    colonna = CopiaFinoA(colonna, fine, TrimView(primo));
+    colonna = CopiaFinoA(colonna, fine, u" ");
+    CopiaFinoA(colonna, fine, TrimView(secondo));
 }
 
 bool ContieneAZ(QStringView testo, QStringView chiave)
@@ -166,10 +226,54 @@ void OrdinaRighe(QStringList &righe)
                      [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
 }
 
+std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
+{
+    // Each line is built once for the start of it that most comparisons
+    // need; two lines with the same start are built again and compared whole.
+    struct TChiave {
+        std::array<char16_t, 12> inizio;
+        qint32 lunghezza;
+        qint32 riga;
+    };
+    std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
+    for (qint32 i = 0; i < static_cast<qint32>(chiavi.size()); ++i) {
+        const QString riga = righe.Riga(i);
+        TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
+        chiave.lunghezza = static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
+        chiave.riga = i;
+        const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
+        for (qsizetype j = 0; j < n; ++j)
+            chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
+    }
+    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
+    std::stable_sort(chiavi.begin(), chiavi.end(), [&](const TChiave &a, const TChiave &b) {
+        const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
+        for (qint32 j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            if (a.inizio[k] != b.inizio[k])
+                return a.inizio[k] < b.inizio[k];
+        }
+        if (n < tratto)
+            return a.lunghezza < b.lunghezza;
+        return PrecedeAZ(righe.Riga(a.riga), righe.Riga(b.riga));
+    });
+    std::vector<qint32> ordine;
+    ordine.reserve(chiavi.size());
+    for (const TChiave &chiave : chiavi)
+        ordine.push_back(chiave.riga);
+    return ordine;
+}
+
 int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
                     QString &ultimaChiave)
 {
-    const int n = static_cast<int>(righe.size());
+    return TrovaSuccessivo(static_cast<int>(righe.size()), [&](int i) { return righe[i]; }, selezionata,
+                           testoTrova, ultimaChiave);
+}
+
+int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezionata,
+                    const QString &testoTrova, QString &ultimaChiave)
+{
     if (n == 0)
         return -1;
     if (selezionata < 0 || selezionata >= n)
@@ -181,17 +285,34 @@ int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &te
         return selezionata;
     // The same key goes on after the selected line and tests it last;
     // a new key tests from line 0 to the last.
-    for (int passo = 0; passo < n; ++passo) {
-        const int i = stessaChiave ? (selezionata + 1 + passo) % n : passo;
-        if (ContieneAZ(righe[i], chiave))
-            return i;
-    }
-    return selezionata;
+    const auto linea = [&](int passo) { return stessaChiave ? (selezionata + 1 + passo) % n : passo; };
+    // Lines are built as they are tested: a long list is tested in stretches
+    // side by side, and the first match in that order wins.
+    std::atomic<int> primo{n};
+    const auto cerca = [&](int da, int a) {
+        for (int passo = da; passo < a && passo < primo.load(std::memory_order_relaxed); ++passo) {
+            if (ContieneAZ(riga(linea(passo)), chiave)) {
+                int prima = primo.load();
+                while (passo < prima && !primo.compare_exchange_weak(prima, passo)) {
+                }
+                return;
+            }
+        }
+    };
+    const int tratti = n < 20000 ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int tratto = (n + tratti - 1) / tratti;
+    std::vector<std::future<void>> altri;
+    for (int t = 1; t < tratti; ++t)
+        altri.push_back(std::async(std::launch::async, cerca, t * tratto, std::min(n, (t + 1) * tratto)));
+    cerca(0, std::min(n, tratto));
+    for (std::future<void> &altro : altri)
+        altro.get();
+    return primo < n ? linea(primo) : selezionata;
 }
 
-std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
-                                         const QList<TCriterio> &criteri,
-                                         const TCostruttoreRiga &riga)
+std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+                                          const QList<TCriterio> &criteri,
+                                          const TCostruttoreRiga &riga)
 {
     QList<TCriterio> attivi;
     for (const TCriterio &criterio : criteri) {
@@ -201,14 +322,14 @@ std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTraccia
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, tracciato);
     if (!archivio)
         return std::nullopt;
-    QStringList righe;
+    TRigheSchede righe(riga);
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         const bool scelta = std::all_of(attivi.cbegin(), attivi.cend(), [&](const TCriterio &criterio) {
             return ContieneAZ(lettore.Campo(criterio.Campo), criterio.Testo);
         });
         if (scelta)
-            righe.append(riga(lettore));
+            righe.Aggiungi(lettore);
     }
     if (lettore.Errore())
         return std::nullopt;
@@ -237,7 +358,7 @@ std::optional<qint64> CercaRiga(const QString &nomeFile, const QString &riga,
 
 TElenco::TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra)
     : QObject(finestra), lista(lstRecords), txtTrova(txtTrova), finestra(finestra),
-      modello(new QStringListModel(this))
+      modello(new TModelloElenco(this))
 {
     lista->setModel(modello);
     lista->setItemDelegate(new TDelegatoRiga(lista));
@@ -255,27 +376,51 @@ TElenco::TElenco(QListView *lstRecords, QLineEdit *txtTrova, QWidget *finestra)
 void TElenco::Inizia()
 {
     UltimaChiave.clear();
-    if (!righe.isEmpty())
+    if (NumeroRighe() > 0)
         Seleziona(0);
     txtTrova->clear();
 }
 
-void TElenco::Riempi(QStringList nuove, int punti, int larghezza, bool ordina)
+void TElenco::Riempi(QStringList righe, int punti, int larghezza, bool ordina)
 {
+    Mostra(std::make_shared<TRigheTesto>(std::move(righe)), punti, larghezza, ordina);
+}
+
+void TElenco::Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina)
+{
+    Mostra(std::make_shared<TRigheSchede>(std::move(righe)), punti, larghezza, ordina);
+}
+
+void TElenco::Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int larghezza, bool ordina)
+{
+    std::vector<qint32> ordine;
     if (ordina)
-        OrdinaRighe(nuove);
-    righe = std::move(nuove);
+        ordine = OrdineRighe(*righe);
     lista->setFont(Carattere(QStringLiteral("Courier New"), punti));
     static_cast<TDelegatoRiga *>(lista->itemDelegate())->larghezza = larghezza;
-    modello->setStringList(righe);
+    modello->Imposta(std::move(righe), std::move(ordine));
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TElenco::Svuota()
 {
-    righe.clear();
-    modello->setStringList(righe);
+    modello->Imposta(nullptr, {});
+}
+
+qsizetype TElenco::NumeroRighe() const
+{
+    return modello->rowCount();
+}
+
+QString TElenco::Riga(qsizetype i) const
+{
+    return modello->Riga(i);
+}
+
+QStringList TElenco::Righe() const
+{
+    return modello->Testi();
 }
 
 int TElenco::Selezionata() const
@@ -293,7 +438,7 @@ void TElenco::Seleziona(int riga)
 
 void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
 {
-    if (righe.isEmpty()) {
+    if (NumeroRighe() == 0) {
         Messaggi::Mostra(avvisoListaVuota, ListaVuota);
         return;
     }
@@ -302,14 +447,15 @@ void TElenco::Trova(Messaggi::Tipo avvisoListaVuota)
         selezionata = 0;
         Seleziona(0);
     }
-    const int trovata = TrovaSuccessivo(righe, selezionata, txtTrova->text(), UltimaChiave);
+    const int trovata = TrovaSuccessivo(static_cast<int>(NumeroRighe()), [this](int i) { return Riga(i); },
+                                        selezionata, txtTrova->text(), UltimaChiave);
     if (trovata != selezionata)
         Seleziona(trovata);
 }
 
 bool TElenco::Stampa(const QString &titolo, const QStringList &chiusura)
 {
-    return StampaElenco(frxReport, titolo, righe + chiusura, finestra);
+    return StampaElenco(frxReport, titolo, Righe() + chiusura, finestra);
 }
 
 TfrmElenco::TfrmElenco(QWidget *parent) : TfrmDialogo(parent), ui(new Ui::TfrmElenco)
@@ -389,7 +535,7 @@ void TfrmElenco::lstRecordsDblClick()
     const int riga = elenco->Selezionata();
     if (riga >= 0 && tracciatoRicarica) {
         TScheda scheda(*tracciatoRicarica);
-        const std::optional<qint64> numero = CercaRiga(fileRicarica, elenco->Righe()[riga], rigaRicarica, scheda);
+        const std::optional<qint64> numero = CercaRiga(fileRicarica, elenco->Riga(riga), rigaRicarica, scheda);
         if (numero && *numero > 0)
             CaricaScheda(scheda, *numero);
     }

@@ -4,6 +4,7 @@
 #include "common/Dialogo.h"
 #include "common/Messaggi.h"
 #include "common/RiepilogoDati.h"
+#include "common/RigheSchede.h"
 
 #include <QObject>
 #include <QString>
@@ -11,13 +12,16 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QStringListModel;
+class TModelloElenco;
 class TCaselle;
 
 // The list windows: lines of fixed-width text built from archive records,
@@ -26,30 +30,37 @@ class TCaselle;
 
 // --- Lines ---------------------------------------------------------------
 
-// A padded column: the trimmed text followed by blanks, cut to larghezza.
-QString Colonna(QStringView testo, int larghezza);
-// Two fields in one column: the first trimmed, a blank, the second trimmed,
-// padded and cut to larghezza; a blank first field leaves a leading blank.
-QString ColonnaUnita(QStringView primo, QStringView secondo, int larghezza);
-// The same columns appended to a line being built, without temporaries.
+// Appends a padded column: the trimmed text followed by blanks, cut to larghezza.
 void AccodaColonna(QString &riga, QStringView testo, int larghezza);
+// Appends two fields in one column: the first trimmed, a blank, the second
+// trimmed, padded and cut to larghezza; a blank first field leaves a leading blank.
 void AccodaColonnaUnita(QString &riga, QStringView primo, QStringView secondo, int larghezza);
+// Appends a text as it is.
+void AccodaTesto(QString &riga, QStringView testo);
 
-// Where a line builder takes its fields: a record in memory or the current
-// record of an archive reader (which then decodes only the fields asked for).
-class TFonteCampi
-{
-public:
-    TFonteCampi(const TScheda &scheda) : scheda(&scheda) {}
-    TFonteCampi(const TLettoreArchivio &lettore) : lettore(&lettore) {}
-    QString operator[](int campo) const;
-
-private:
-    const TScheda *scheda = nullptr;
-    const TLettoreArchivio *lettore = nullptr;
+// One piece of a line: a fixed text, a padded column of a field, a joined
+// column of two fields, or the last field trimmed and unpadded.
+struct TPezzoRiga {
+    enum class TTipo { Testo, Colonna, Unita, Coda };
+    TTipo Tipo;
+    QStringView Testo;
+    int Campo = -1;
+    int Secondo = -1;
+    int Larghezza = 0;
 };
+constexpr TPezzoRiga PezzoTesto(QStringView testo) { return {TPezzoRiga::TTipo::Testo, testo}; }
+constexpr TPezzoRiga PezzoColonna(int campo, int larghezza)
+{
+    return {TPezzoRiga::TTipo::Colonna, {}, campo, -1, larghezza};
+}
+constexpr TPezzoRiga PezzoUnita(int primo, int secondo, int larghezza)
+{
+    return {TPezzoRiga::TTipo::Unita, {}, primo, secondo, larghezza};
+}
+constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::TTipo::Coda, {}, campo}; }
 
-using TCostruttoreRiga = std::function<QString(const TFonteCampi &)>;
+// A line made of its pieces, in order.
+QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi);
 
 // --- Matching and order --------------------------------------------------
 
@@ -64,6 +75,8 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 bool PrecedeAZ(QStringView a, QStringView b);
 // Sorts in that order; lines equal in it keep their order.
 void OrdinaRighe(QStringList &righe);
+// The positions of the lines in that order, each line built once.
+std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------
 
@@ -75,6 +88,9 @@ void OrdinaRighe(QStringList &righe);
 // matches. ultimaChiave becomes the key.
 int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
                     QString &ultimaChiave);
+// The same over lines numbered from 0 to numero - 1, each built by riga when tested.
+int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
+                    const QString &testoTrova, QString &ultimaChiave);
 
 // --- Archive scans -------------------------------------------------------
 
@@ -87,9 +103,9 @@ struct TCriterio {
 // The lines of the records, in file order, in which every criterion that is
 // not blank occurs in its field (ContieneAZ); all blank lists every record.
 // Nothing when the archive cannot be opened or read.
-std::optional<QStringList> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
-                                         const QList<TCriterio> &criteri,
-                                         const TCostruttoreRiga &riga);
+std::optional<TRigheSchede> RicercaSchede(const QString &nomeFile, const TTracciato &tracciato,
+                                          const QList<TCriterio> &criteri,
+                                          const TCostruttoreRiga &riga);
 
 // Finds a list line again: scheda gets the last record of the archive whose
 // line equals riga, both trimmed, and the result is its number; 0 when no
@@ -117,9 +133,15 @@ public:
 
     // Shows the lines in one go: sorted unless ordinate is false, "Courier
     // New" of that size, black, items larghezza wide, scroll bars shown.
+    // Lines of records are built when sorted, painted, searched or printed,
+    // and none is kept.
     void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
+    void Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina = true);
     void Svuota();
-    const QStringList &Righe() const { return righe; }
+    // The number of lines, one line, and every line, in list order.
+    qsizetype NumeroRighe() const;
+    QString Riga(qsizetype i) const;
+    QStringList Righe() const;
 
     // The selected line, -1 when none.
     int Selezionata() const;
@@ -136,8 +158,9 @@ private:
     QListView *lista;
     QLineEdit *txtTrova;
     QWidget *finestra;
-    QStringListModel *modello;
-    QStringList righe;
+    TModelloElenco *modello;
+
+    void Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int larghezza, bool ordina);
 };
 
 // --- The dialog members --------------------------------------------------

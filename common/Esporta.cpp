@@ -6,8 +6,10 @@
 #include "common/Messaggi.h"
 #include "common/OpenURL.h"
 #include "common/RigaStato.h"
+#include "common/Testi.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 
 #include <vector>
@@ -29,7 +31,8 @@ constexpr int AltezzaRiga = 21;
 } // namespace
 
 // The grid's rows: column 0 numbers them from 1, the member's columns follow;
-// cells of the columns that are not read-only can be changed.
+// cells of the columns that are not read-only can be changed. The cells as
+// read are kept as stored bytes, a changed cell as its text.
 class TGrigliaEsporta : public QAbstractTableModel
 {
 public:
@@ -38,13 +41,27 @@ public:
     {
     }
 
-    void Imposta(QList<QStringList> nuove)
+    void Imposta(TRigheGriglia nuove)
     {
         beginResetModel();
         righe = std::move(nuove);
+        modificate.clear();
         endResetModel();
     }
-    const QList<QStringList> &Righe() const { return righe; }
+
+    // Cell colonna (from 0: grid column 1) of row r as Windows-1252 bytes,
+    // a changed cell encoded into testo.
+    QByteArrayView Cella(qsizetype r, qsizetype colonna, QByteArray &testo) const
+    {
+        if (!modificate.isEmpty()) {
+            const auto modificata = modificate.constFind(Chiave(r, colonna));
+            if (modificata != modificate.cend()) {
+                testo = CodificaWindows1252(*modificata);
+                return testo;
+            }
+        }
+        return righe.Cella(r, colonna);
+    }
 
     int rowCount(const QModelIndex &genitore = {}) const override
     {
@@ -61,17 +78,17 @@ public:
             return {};
         if (indice.column() == 0)
             return QString::number(indice.row() + 1);
-        return righe[indice.row()].value(indice.column() - 1);
+        const auto modificata = modificate.constFind(Chiave(indice.row(), indice.column() - 1));
+        if (modificata != modificate.cend())
+            return *modificata;
+        return DecodificaWindows1252(righe.Cella(indice.row(), indice.column() - 1));
     }
 
     bool setData(const QModelIndex &indice, const QVariant &valore, int ruolo) override
     {
         if (ruolo != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable))
             return false;
-        QStringList &riga = righe[indice.row()];
-        while (riga.size() < indice.column())
-            riga.append(QString());
-        riga[indice.column() - 1] = valore.toString();
+        modificate.insert(Chiave(indice.row(), indice.column() - 1), valore.toString());
         emit dataChanged(indice, indice, {Qt::DisplayRole, Qt::EditRole});
         return true;
     }
@@ -92,8 +109,11 @@ public:
     }
 
 private:
+    static qint64 Chiave(qsizetype r, qsizetype colonna) { return r * 256 + colonna; }
+
     std::span<const TColonnaEsporta> colonne;
-    QList<QStringList> righe;
+    TRigheGriglia righe;
+    QHash<qint64, QString> modificate;
 };
 
 TfrmEsporta::TfrmEsporta(const TDescrizioneEsporta &descrizione, QWidget *parent)
@@ -153,22 +173,20 @@ void TfrmEsporta::showEvent(QShowEvent *event)
 
 void TfrmEsporta::FormShow()
 {
-    QList<QStringList> righe;
+    TRigheGriglia righe;
     letturaCompleta = LeggiArchivio(righe);
     griglia->Imposta(std::move(righe));
 }
 
-bool TfrmEsporta::LeggiRighe(const QString &nomeFile, const TTracciato &tracciato,
-                             QList<QStringList> &righe,
-                             const std::function<QStringList(const TLettoreArchivio &)> &riga)
+bool TfrmEsporta::LeggiRighe(const QString &nomeFile, const TTracciato &tracciato, TRigheGriglia &righe,
+                             const std::function<void(const TLettoreArchivio &, TRigaEsporta &)> &riga)
 {
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, tracciato);
     if (!archivio)
         return false;
-    righe.reserve(righe.size() + archivio->SchedeDaRiservare());
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva())
-        righe.append(riga(lettore));
+        righe.Aggiungi([&](TRigaEsporta &celle) { riga(lettore, celle); });
     return !lettore.Errore();
 }
 
@@ -186,10 +204,12 @@ void TfrmEsporta::cmdEsportaClick()
     for (const TColonnaEsporta &colonna : descrizione.Colonne)
         colonne.push_back(colonna.Foglio);
     const QString percorso = PercorsoFile();
+    const auto cella = [this](qsizetype r, qsizetype colonna, QByteArray &testo) {
+        return griglia->Cella(r, colonna, testo);
+    };
     if (!letturaCompleta
-        || !SalvaFoglioEsportazione(percorso,
-                                    FoglioEsportazione(QString::fromUtf8(descrizione.NomeFoglio),
-                                                       colonne, griglia->Righe()))) {
+        || !SalvaFoglioEsportazione(percorso, QString::fromUtf8(descrizione.NomeFoglio), colonne,
+                                    griglia->rowCount(), cella)) {
         Messaggi::Messaggio(ErroreEsporta);
         return;
     }

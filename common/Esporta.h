@@ -2,6 +2,7 @@
 
 #include "common/Dialogo.h"
 #include "common/FoglioEsportazione.h"
+#include "common/RigheGriglia.h"
 
 #include <QList>
 #include <QStringList>
@@ -58,13 +59,12 @@ protected:
 
     // Appends one row of cells (grid columns 1 on) per record of the archive,
     // in file order; false when the archive could not be read whole.
-    virtual bool LeggiArchivio(QList<QStringList> &righe) = 0;
+    virtual bool LeggiArchivio(TRigheGriglia &righe) = 0;
 
     // The reading of a member whose archive is a file of the data folder:
-    // each record's row made by riga from the record under the reader.
-    static bool LeggiRighe(const QString &nomeFile, const TTracciato &tracciato,
-                           QList<QStringList> &righe,
-                           const std::function<QStringList(const TLettoreArchivio &)> &riga);
+    // each record's cells given by riga from the record under the reader.
+    static bool LeggiRighe(const QString &nomeFile, const TTracciato &tracciato, TRigheGriglia &righe,
+                           const std::function<void(const TLettoreArchivio &, TRigaEsporta &)> &riga);
 
     void showEvent(QShowEvent *event) override;
 

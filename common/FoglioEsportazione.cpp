@@ -2,9 +2,14 @@
 
 #include "common/Formati.h"
 #include "common/Numeri.h"
-#include "common/SalvaFile.h"
 #include "common/Testi.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,85 +49,137 @@ constexpr char OpzioniFoglio[] =
 
 constexpr char Chiusura[] = "</table></body></html>";
 
+// A piece of the document is handed out once it holds this many bytes.
+constexpr qsizetype Pezzo = 1 << 20;
+
 // Appends a text as element content: the three characters that would end
 // or open markup become character references.
-void AggiungiTesto(QString &documento, QStringView testo)
+void AggiungiTesto(std::string &documento, QByteArrayView testo)
 {
+    // Most texts have none of the three: a look at each byte tells.
+    static constexpr auto Marcatura = [] {
+        std::array<bool, 256> tabella{};
+        tabella['&'] = tabella['<'] = tabella['>'] = true;
+        return tabella;
+    }();
+    const auto marcatura = [](char c) { return Marcatura[static_cast<unsigned char>(c)]; };
+    if (std::none_of(testo.begin(), testo.end(), marcatura)) {
+        documento.append(testo.data(), static_cast<std::size_t>(testo.size()));
+        return;
+    }
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        QLatin1String riferimento;
-        switch (testo[i].unicode()) {
-        case u'&': riferimento = QLatin1String("&amp;"); break;
-        case u'<': riferimento = QLatin1String("&lt;"); break;
-        case u'>': riferimento = QLatin1String("&gt;"); break;
+        const char *riferimento = nullptr;
+        switch (testo[i]) {
+        case '&': riferimento = "&amp;"; break;
+        case '<': riferimento = "&lt;"; break;
+        case '>': riferimento = "&gt;"; break;
         default: continue;
         }
-        documento += testo.sliced(inizio, i - inizio);
+        documento.append(testo.data() + inizio, static_cast<std::size_t>(i - inizio));
         documento += riferimento;
         inizio = i + 1;
     }
-    documento += testo.sliced(inizio);
+    documento.append(testo.data() + inizio, static_cast<std::size_t>(testo.size() - inizio));
 }
 
 // True when a cell of a column of that kind must be read as text: a cell of
 // a text column, or one of a number or date column holding something else.
-bool CellaDiTesto(TTipoColonna tipo, QStringView testo)
+bool CellaDiTesto(TTipoColonna tipo, QByteArrayView testo)
 {
-    switch (tipo) {
-    case TTipoColonna::Numero:
-        return !testo.isEmpty() && !StrToFloat(testo);
-    case TTipoColonna::Data:
-        return !testo.isEmpty() && !IsDate(testo);
-    case TTipoColonna::Testo:
-        break;
-    }
-    return true;
+    if (tipo == TTipoColonna::Testo)
+        return true;
+    if (testo.isEmpty())
+        return false;
+    // Numbers and dates of the program are ASCII: any other byte makes text.
+    QVarLengthArray<char16_t, 64> caratteri;
+    for (const char c : testo)
+        caratteri.append(static_cast<unsigned char>(c));
+    const QStringView vista(caratteri.constData(), caratteri.size());
+    return tipo == TTipoColonna::Numero ? !StrToFloat(vista) : !IsDate(vista);
 }
 
-// One data cell of the column, holding testo (trimmed).
-void AggiungiCella(QString &documento, const TColonnaFoglio &colonna, QStringView testo)
+// One data cell of the column, holding testo trimmed.
+void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
 {
-    documento += colonna.Allineamento == TAllineamento::Destra
-                     ? QLatin1String("<td style=\"text-align: right;\"")
-                     : QLatin1String("<td style=\"text-align: left;\"");
-    if (CellaDiTesto(colonna.Tipo, testo))
-        documento += QLatin1String(" sdnum=\"1040;0;@\"");
-    documento += QLatin1Char('>');
-    AggiungiTesto(documento, testo);
-    documento += QLatin1String("</td>");
+    using namespace std::string_view_literals;
+    documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\""sv
+                                                               : "<td style=\"text-align: left;\""sv;
+    const QByteArrayView valore = TrimView(testo);
+    if (CellaDiTesto(colonna.Tipo, valore))
+        documento += " sdnum=\"1040;0;@\""sv;
+    documento += '>';
+    AggiungiTesto(documento, valore);
+    documento += "</td>"sv;
 }
 
 } // namespace
 
+bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
+                              qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi)
+{
+    using namespace std::string_view_literals;
+    std::string documento;
+    documento.reserve(Pezzo + (1 << 16));
+    documento += Apertura;
+    AggiungiTesto(documento, CodificaWindows1252(nomeFoglio));
+    documento += OpzioniFoglio;
+
+    documento += "<tr>";
+    for (const TColonnaFoglio &colonna : colonne) {
+        documento += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        documento += std::to_string(colonna.Larghezza);
+        documento += '>';
+        AggiungiTesto(documento, CodificaWindows1252(QString::fromUtf8(colonna.Intestazione)));
+        documento += "</td>";
+    }
+    documento += "</tr>";
+
+    QByteArray testo;
+    for (qsizetype r = 0; r < righe; ++r) {
+        documento += "<tr>"sv;
+        for (qsizetype c = 0; c < std::ssize(colonne); ++c)
+            AggiungiCella(documento, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
+        documento += "</tr>"sv;
+        if (std::ssize(documento) >= Pezzo) {
+            if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento))))
+                return false;
+            documento.clear();
+        }
+    }
+    documento += Chiusura;
+    return scrivi(QByteArrayView(documento.data(), std::ssize(documento)));
+}
+
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               const QList<QStringList> &righe)
 {
-    QString documento;
-    documento += QLatin1String(Apertura);
-    AggiungiTesto(documento, nomeFoglio);
-    documento += QLatin1String(OpzioniFoglio);
-
-    documento += QLatin1String("<tr>");
-    for (const TColonnaFoglio &colonna : colonne) {
-        documento += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=");
-        documento += QString::number(colonna.Larghezza);
-        documento += QLatin1Char('>');
-        AggiungiTesto(documento, QString::fromUtf8(colonna.Intestazione));
-        documento += QLatin1String("</td>");
-    }
-    documento += QLatin1String("</tr>");
-
-    for (const QStringList &riga : righe) {
-        documento += QLatin1String("<tr>");
-        for (qsizetype i = 0; i < std::ssize(colonne); ++i)
-            AggiungiCella(documento, colonne[i], i < riga.size() ? Trim(riga[i]) : QString());
-        documento += QLatin1String("</tr>");
-    }
-    documento += QLatin1String(Chiusura);
-    return CodificaWindows1252(documento);
+    QByteArray documento;
+    const bool scritto = ScriviFoglioEsportazione(
+        nomeFoglio, colonne, righe.size(),
+        [&](qsizetype r, qsizetype c, QByteArray &testo) -> QByteArrayView {
+            const QStringList &riga = righe[r];
+            testo = c < riga.size() ? CodificaWindows1252(riga[c]) : QByteArray();
+            return testo;
+        },
+        [&](QByteArrayView pezzo) {
+            documento.append(pezzo);
+            return true;
+        });
+    Q_ASSERT(scritto);
+    return documento;
 }
 
 bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento)
 {
     return SalvaFile(percorso, documento);
+}
+
+bool SalvaFoglioEsportazione(const QString &percorso, const QString &nomeFoglio,
+                             std::span<const TColonnaFoglio> colonne, qsizetype righe,
+                             const TCellaFoglio &cella)
+{
+    return SalvaFile(percorso, [&](const TScriviPezzo &scrivi) {
+        return ScriviFoglioEsportazione(nomeFoglio, colonne, righe, cella, scrivi);
+    });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/SalvaFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 // The spreadsheet export: one HTML table in the spreadsheet program's HTML
@@ -35,7 +38,21 @@ struct TColonnaFoglio {
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               const QList<QStringList> &righe);
 
+// The text of the cell of a data row in a column, as Windows-1252 bytes: a
+// view of the caller's or of testo (a buffer to reuse), valid until the next call.
+using TCellaFoglio = std::function<QByteArrayView(qsizetype riga, qsizetype colonna, QByteArray &testo)>;
+
+// The same document for righe data rows whose cells cella gives, handed to
+// scrivi in pieces of about 1 MiB as it is made; false as soon as a piece is
+// not written.
+bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
+                              qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi);
+
 // Writes the document to percorso, replacing any file of that name only when
 // every byte reached the disk; false, with any earlier file left whole, when
 // it cannot be created, written or closed.
 [[nodiscard]] bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento);
+// The same, the document made and written piece by piece.
+[[nodiscard]] bool SalvaFoglioEsportazione(const QString &percorso, const QString &nomeFoglio,
+                                           std::span<const TColonnaFoglio> colonne, qsizetype righe,
+                                           const TCellaFoglio &cella);

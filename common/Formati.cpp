@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // The locale's short date pattern in the day/month/year letters we use.
@@ -67,30 +70,44 @@ QString TimeToStr(const QTime &ora)
 std::optional<QDate> StrToDate(QStringView testo)
 {
     // The order of day, month and year is the order of their letters in the format.
-    QString ordine;
+    std::array<char16_t, 3> ordine{};
+    std::size_t lettere = 0;
     for (const QChar c : FormatSettings.ShortDateFormat) {
-        const QChar lettera = c.toLower();
-        if ((lettera == QLatin1Char('d') || lettera == QLatin1Char('m')
-             || lettera == QLatin1Char('y'))
-            && !ordine.contains(lettera))
-            ordine += lettera;
+        const char16_t lettera = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c.unicode() + 32) : c.unicode();
+        if ((lettera == u'd' || lettera == u'm' || lettera == u'y')
+            && std::find(ordine.begin(), ordine.begin() + lettere, lettera) == ordine.begin() + lettere)
+            ordine[lettere++] = lettera;
     }
-    const QStringList parti = Trim(testo).split(FormatSettings.DateSeparator);
-    if (ordine.size() != 3 || parti.size() != 3)
+    // The three parts between the separators.
+    const QStringView data = TrimView(testo);
+    std::array<QStringView, 3> parti;
+    std::size_t numeroParti = 0;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i <= data.size(); ++i) {
+        if (i < data.size() && data[i] != FormatSettings.DateSeparator)
+            continue;
+        if (numeroParti == parti.size())
+            return std::nullopt;
+        parti[numeroParti++] = data.sliced(inizio, i - inizio);
+        inizio = i + 1;
+    }
+    if (lettere != 3 || numeroParti != 3)
         return std::nullopt;
     int giorno = 0, mese = 0, anno = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString &parte = parti[i];
-        const bool anni = ordine[i] == QLatin1Char('y');
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QStringView parte = parti[i];
+        const bool anni = ordine[i] == u'y';
         if (parte.isEmpty() || !IsStrANumber(parte) || (anni ? parte.size() != 4 : parte.size() > 2))
             return std::nullopt;
-        const int valore = parte.toInt();
-        (ordine[i] == QLatin1Char('d') ? giorno : ordine[i] == QLatin1Char('m') ? mese : anno) = valore;
+        int valore = 0;
+        for (const QChar cifra : parte)
+            valore = valore * 10 + (cifra.unicode() - u'0');
+        (ordine[i] == u'd' ? giorno : ordine[i] == u'm' ? mese : anno) = valore;
     }
-    const QDate data(anno, mese, giorno);
-    if (!data.isValid())
+    const QDate giornata(anno, mese, giorno);
+    if (!giornata.isValid())
         return std::nullopt;
-    return data;
+    return giornata;
 }
 
 bool IsDate(QStringView S)

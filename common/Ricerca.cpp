@@ -80,13 +80,14 @@ void TfrmRicerca::btnCercaClick()
     QList<TCriterio> testi;
     for (const auto &[casella, campo] : criteri)
         testi.append({campo, casella->text()});
-    const std::optional<QStringList> righe = RicercaSchede(nomeFile, *tracciato, testi, riga);
+    std::optional<TRigheSchede> righe = RicercaSchede(nomeFile, *tracciato, testi, riga);
     if (!righe) {
         Messaggi::Messaggio(AvvisoArchivio());
         return;
     }
-    Elenco().Riempi(*righe, punti, larghezza);
-    lblTrovate->setText(inizioConteggio + QString::number(righe->size()) + QStringLiteral(" schede."));
+    const qsizetype trovate = righe->size();
+    Elenco().Riempi(std::move(*righe), punti, larghezza);
+    lblTrovate->setText(inizioConteggio + QString::number(trovate) + QStringLiteral(" schede."));
     MostraRisultati();
     panAvvio->hide();
 }

@@ -4,9 +4,27 @@
 
 namespace {
 
-bool DaTagliare(char16_t c)
+bool DaTagliare(QChar c)
 {
-    return c <= 32;
+    return c.unicode() <= 32;
+}
+
+bool DaTagliare(char b)
+{
+    return static_cast<unsigned char>(b) <= 32;
+}
+
+// One trim for texts and for bytes.
+template <typename Vista>
+Vista TrimIn(Vista testo)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && DaTagliare(testo[inizio]))
+        ++inizio;
+    while (fine > inizio && DaTagliare(testo[fine - 1]))
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
 }
 
 // The bytes 0x80 to 0x9F; every other byte stands for the character of its own code.
@@ -47,13 +65,12 @@ QString Trim(QStringView testo)
 
 QStringView TrimView(QStringView testo)
 {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && DaTagliare(testo[inizio].unicode()))
-        ++inizio;
-    while (fine > inizio && DaTagliare(testo[fine - 1].unicode()))
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
+    return TrimIn(testo);
+}
+
+QByteArrayView TrimView(QByteArrayView testo)
+{
+    return TrimIn(testo);
 }
 
 QString LeftStr(const QString &S, quint16 Count)

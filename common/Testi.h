@@ -10,6 +10,8 @@
 QString Trim(QStringView testo);
 // The same as a view into testo.
 QStringView TrimView(QStringView testo);
+// The same over Windows-1252 bytes: bytes up to 32 are the characters up to 32.
+QByteArrayView TrimView(QByteArrayView testo);
 
 // Turns the letters a to z into A to Z; every other character stays.
 QString MaiuscoleAZ(QString s);

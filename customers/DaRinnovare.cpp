@@ -19,23 +19,27 @@ std::optional<bool> RataInScadenza(QStringView scadenza, QStringView preavviso, 
 QString RigaScadenza(const TFonteCampi &scheda)
 {
     using S = TSchedaCliente;
-    return ColonnaUnita(scheda[S::Cognome], scheda[S::Nome], 30) + QStringLiteral("  Tel. ")
-        + Colonna(scheda[S::Recapito], 12) + QStringLiteral("  Scad. ") + Colonna(scheda[S::Scadenza], 10)
-        + QStringLiteral("  Rata: € ") + Colonna(scheda[S::Rata], 15) + QStringLiteral("  Acquisto: ")
-        + Trim(scheda[S::Acquisto]);
+    static constexpr TPezzoRiga Pezzi[] = {
+        PezzoUnita(S::Cognome, S::Nome, 30), PezzoTesto(u"  Tel. "),
+        PezzoColonna(S::Recapito, 12),       PezzoTesto(u"  Scad. "),
+        PezzoColonna(S::Scadenza, 10),       PezzoTesto(u"  Rata: € "),
+        PezzoColonna(S::Rata, 15),           PezzoTesto(u"  Acquisto: "),
+        PezzoCoda(S::Acquisto),
+    };
+    return ComponiRiga(scheda, Pezzi);
 }
 
-QStringList RigheDaRinnovare(const QDate &oggi)
+TRigheSchede RigheDaRinnovare(const QDate &oggi)
 {
     using S = TSchedaCliente;
-    QStringList righe;
+    TRigheSchede righe(RigaScadenza);
     std::optional<TArchivio> archivio = ApriArchivio(FileClienti, TracciatoCliente);
     if (!archivio)
         return righe;
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (RataInScadenza(lettore.Campo(S::Scadenza), lettore.Campo(S::Preavviso), oggi).value_or(false))
-            righe.append(RigaScadenza(lettore));
+            righe.Aggiungi(lettore);
     }
     return righe;
 }

@@ -23,7 +23,7 @@ QString RigaScadenza(const TFonteCampi &scheda);
 // The lines of the customers due on oggi, in file order. A record whose due
 // date or days of notice do not convert is left out. Empty when the archive
 // cannot be opened; the lines read so far when a read fails.
-QStringList RigheDaRinnovare(const QDate &oggi);
+TRigheSchede RigheDaRinnovare(const QDate &oggi);
 
 // The list of customers whose instalments fall due or are overdue,
 // " Riepilogo rate in scadenza o scadute".

@@ -62,17 +62,14 @@ void TfrmExpClienti::cmdGuidaClick()
     MostraGuida(this, TestiGuida::EsportaClienti());
 }
 
-bool TfrmExpClienti::LeggiArchivio(QList<QStringList> &righe)
+bool TfrmExpClienti::LeggiArchivio(TRigheGriglia &righe)
 {
     return LeggiRighe(QString::fromLatin1(FileClienti), TracciatoCliente, righe,
-                      [](const TLettoreArchivio &lettore) {
-                          QStringList riga;
-                          riga.reserve(Colonne.size());
+                      [](const TLettoreArchivio &lettore, TRigaEsporta &riga) {
                           // The joined name is not trimmed again: a blank surname leaves a leading blank.
-                          riga.append(NomeCliente(lettore.Campo(S::Cognome), lettore.Campo(S::Nome)));
+                          riga.Testo(NomeCliente(lettore.Campo(S::Cognome), lettore.Campo(S::Nome)));
                           for (const S::Campo campo : Campi)
-                              riga.append(lettore.Campo(campo));
-                          return riga;
+                              riga.Campo(lettore, campo);
                       });
 }
 

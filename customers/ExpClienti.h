@@ -43,7 +43,7 @@ public:
     void cmdGuidaClick() override;
 
 protected:
-    bool LeggiArchivio(QList<QStringList> &righe) override;
+    bool LeggiArchivio(TRigheGriglia &righe) override;
 };
 
 // Opens the export of the whole customer archive, owned by the card.

@@ -13,10 +13,14 @@ const QString TagClienti = QStringLiteral("clienti");
 QString RigaCliente(const TFonteCampi &scheda)
 {
     using S = TSchedaCliente;
-    return ColonnaUnita(scheda[S::Cognome], scheda[S::Nome], 28) + QStringLiteral("  C.F. ")
-        + Colonna(scheda[S::CodFisc], 16) + QStringLiteral("  Zona: ") + Colonna(scheda[S::Zona], 24)
-        + QStringLiteral("  Tel. ") + Colonna(scheda[S::Recapito], 14) + QStringLiteral("  Note: ")
-        + Trim(scheda[S::Note]);
+    static constexpr TPezzoRiga Pezzi[] = {
+        PezzoUnita(S::Cognome, S::Nome, 28), PezzoTesto(u"  C.F. "),
+        PezzoColonna(S::CodFisc, 16),        PezzoTesto(u"  Zona: "),
+        PezzoColonna(S::Zona, 24),           PezzoTesto(u"  Tel. "),
+        PezzoColonna(S::Recapito, 14),       PezzoTesto(u"  Note: "),
+        PezzoCoda(S::Note),
+    };
+    return ComponiRiga(scheda, Pezzi);
 }
 
 void CaricaInAnagrafica(const TScheda &scheda, qint64 numero)

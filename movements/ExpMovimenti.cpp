@@ -75,7 +75,7 @@ void TfrmExpMovimenti::cmdGuidaClick()
                                                     : TestiGuida::EsportaScarico());
 }
 
-bool TfrmExpMovimenti::LeggiArchivio(QList<QStringList> &righe)
+bool TfrmExpMovimenti::LeggiArchivio(TRigheGriglia &righe)
 {
     // The query window's label holds the full path of the year's file, which
     // lies in the data folder.
@@ -86,12 +86,9 @@ bool TfrmExpMovimenti::LeggiArchivio(QList<QStringList> &righe)
     const QString nomeFile = NomeNellaCartella(Trim(lblFile->text()));
     if (nomeFile.isEmpty())
         return false;
-    return LeggiRighe(nomeFile, TracciatoMovimento, righe, [](const TLettoreArchivio &lettore) {
-        QStringList riga;
-        riga.reserve(Campi.size());
+    return LeggiRighe(nomeFile, TracciatoMovimento, righe, [](const TLettoreArchivio &lettore, TRigaEsporta &riga) {
         for (const M::Campo campo : Campi)
-            riga.append(lettore.Campo(campo));
-        return riga;
+            riga.Campo(lettore, campo);
     });
 }
 

@@ -30,7 +30,7 @@ public:
 protected:
     TfrmExpMovimenti(TipoMovimento tipo, QWidget *interrogazione);
 
-    bool LeggiArchivio(QList<QStringList> &righe) override;
+    bool LeggiArchivio(TRigheGriglia &righe) override;
 
 private:
     TipoMovimento tipo;

@@ -24,16 +24,17 @@ void TfrmRiepilogo::FormShow()
     ui->lblTotale->setText(QStringLiteral("0,00"));
     ui->titTipologia->setText(tipologia.isEmpty() ? QStringLiteral("Tutti gli articoli in magazzino.") : tipologia);
 
-    const TInventario inventario = LeggiInventario(filtro);
-    Elenco().Riempi(inventario.Righe, 12, 1400);
+    TInventario inventario = LeggiInventario(filtro);
+    const qsizetype articoli = inventario.Righe.size();
+    Elenco().Riempi(std::move(inventario.Righe), 12, 1400);
     if (!inventario.Completo) {
         // A reading that stopped shows what it read, the total as a plain number.
-        if (!inventario.Righe.isEmpty())
+        if (articoli > 0)
             ui->lblTotale->setText(FloatToStr(inventario.Totale));
         return;
     }
     ui->lblTotale->setText(TestoTotale(inventario.Totale));
-    ui->panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(inventario.Righe.size()));
+    ui->panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(articoli));
     ui->txtTrova->setFocus();
 }
 

@@ -36,12 +36,13 @@ void TfrmRiepilogoMovimenti::FormShow()
     };
     const QString inizio = testo("lblDataInizio");
     const QString fine = testo("lblDataFine");
-    const TRiepilogoMovimenti riepilogo
+    TRiepilogoMovimenti riepilogo
         = RiepilogoMovimenti(NomeNellaCartella(testo("lblFile")), tipo, inizio, fine, filtro);
-    Elenco().Riempi(riepilogo.Righe, 12, 1600, false);
+    const qsizetype movimenti = riepilogo.Righe.size();
+    Elenco().Riempi(std::move(riepilogo.Righe), 12, 1600, false);
     if (!riepilogo.Completo)
         return;
-    ui->lblTotCosti->setText(QString::number(riepilogo.Righe.size()));
+    ui->lblTotCosti->setText(QString::number(movimenti));
     ui->lblIntervallo->setText(QStringLiteral("Dal   ") + inizio + QStringLiteral("   al   ") + fine);
     ui->txtTrova->setFocus();
 }
@@ -53,7 +54,7 @@ void TfrmRiepilogoMovimenti::btnTrovaClick()
 
 void TfrmRiepilogoMovimenti::btnStampaClick()
 {
-    if (Elenco().Righe().isEmpty()) {
+    if (Elenco().NumeroRighe() == 0) {
         Messaggi::Avviso(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."));
         return;
     }

@@ -5,42 +5,25 @@
 #include "common/Testi.h"
 #include "products/SchedaArticolo.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
 
 using S = TSchedaArticolo;
 
-// The fields of a line, in the order of its columns.
-constexpr std::array CampiRiga{S::Codice, S::Marca, S::Modello, S::Costo, S::Giacenza, S::Valore};
-using TValori = std::array<QString, CampiRiga.size()>;
-
-QString Componi(const TValori &v)
-{
-    const QStringView valore = TrimView(v[5]);
-    QString riga;
-    riga.reserve(131 + valore.size());
-    AccodaColonna(riga, v[0], 30);
-    riga += u"  ";
-    AccodaColonnaUnita(riga, v[1], v[2], 40);
-    riga += u"  Costo: € ";
-    AccodaColonna(riga, v[3], 12);
-    riga += u"  Giacenza: ";
-    AccodaColonna(riga, v[4], 12);
-    riga += u"  Valore: € ";
-    riga += valore;
-    return riga;
-}
+constexpr TPezzoRiga Pezzi[] = {
+    PezzoColonna(S::Codice, 30),   PezzoTesto(u"  "),
+    PezzoUnita(S::Marca, S::Modello, 40), PezzoTesto(u"  Costo: € "),
+    PezzoColonna(S::Costo, 12),    PezzoTesto(u"  Giacenza: "),
+    PezzoColonna(S::Giacenza, 12), PezzoTesto(u"  Valore: € "),
+    PezzoCoda(S::Valore),
+};
 
 } // namespace
 
 QString RigaInventario(const TFonteCampi &articolo)
 {
-    TValori valori;
-    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        valori[i] = articolo[CampiRiga[i]];
-    return Componi(valori);
+    return ComponiRiga(articolo, Pezzi);
 }
 
 TInventario LeggiInventario(const QString &filtro)
@@ -50,10 +33,8 @@ TInventario LeggiInventario(const QString &filtro)
     if (!archivio)
         return inventario;
     const bool tutti = Trim(filtro).isEmpty();
-    if (tutti)
-        inventario.Righe.reserve(archivio->SchedeDaRiservare());
     QString tipologia;
-    TValori valori; // decoded into the same buffers record after record
+    QString valore; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (!tutti) {
@@ -61,11 +42,10 @@ TInventario LeggiInventario(const QString &filtro)
             if (!ContieneAZ(tipologia, filtro))
                 continue;
         }
-        for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-            lettore.Campo(CampiRiga[i], valori[i]);
-        inventario.Righe.append(Componi(valori));
+        inventario.Righe.Aggiungi(lettore);
         // A value that is not a number, or would overflow the total, counts as 0.
-        const double totale = inventario.Totale + StrToFloat(valori[5]).value_or(0);
+        lettore.Campo(S::Valore, valore);
+        const double totale = inventario.Totale + StrToFloat(valore).value_or(0);
         if (std::isfinite(totale))
             inventario.Totale = totale;
     }

@@ -12,7 +12,7 @@ QString RigaInventario(const TFonteCampi &articolo);
 
 // The products of one type and their total value.
 struct TInventario {
-    QStringList Righe;     // in file order
+    TRigheSchede Righe{RigaInventario}; // in file order
     double Totale = 0;     // the sum of the listed values
     bool Completo = false; // the archive was read to its end
 };

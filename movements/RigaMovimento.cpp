@@ -4,52 +4,41 @@
 #include "common/Formati.h"
 #include "common/Testi.h"
 
-
 #include <array>
 
 namespace {
 
 using M = TSchedaMovimento;
 
-// The fields of a line, in the order of its columns.
-constexpr std::array CampiRiga{M::Data, M::Codice, M::Tipologia, M::Marca, M::Modello, M::Quantita, M::Importo};
-using TValori = std::array<QString, CampiRiga.size()>;
-
-QString Componi(const TValori &v, TipoMovimento tipo)
+// The line of a loading or of an unloading: they differ in the sign and the amount's label.
+constexpr std::array<TPezzoRiga, 12> PezziMovimento(QStringView pezzi, QStringView importo)
 {
-    const bool carico = tipo == TipoMovimento::Carico;
-    const QStringView importo = TrimView(v[6]);
-    QString riga;
-    riga.reserve(147 + importo.size());
-    riga += u"Data: ";
-    AccodaColonna(riga, v[0], 10);
-    riga += u"  Cod. art. ";
-    AccodaColonna(riga, v[1], 20);
-    riga += u"  Tipo: ";
-    AccodaColonna(riga, v[2], 20);
-    riga += u"  Marca: ";
-    AccodaColonnaUnita(riga, v[3], v[4], 30);
-    riga += carico ? u"  Pezzi: +" : u"  Pezzi: -";
-    AccodaColonna(riga, v[5], 10);
-    riga += carico ? QStringView(u"  Costo: € ") : QStringView(u"  Prezzo: € ");
-    riga += importo;
-    return riga;
+    return {{
+        PezzoTesto(u"Data: "),       PezzoColonna(M::Data, 10),
+        PezzoTesto(u"  Cod. art. "), PezzoColonna(M::Codice, 20),
+        PezzoTesto(u"  Tipo: "),     PezzoColonna(M::Tipologia, 20),
+        PezzoTesto(u"  Marca: "),    PezzoUnita(M::Marca, M::Modello, 30),
+        PezzoTesto(pezzi),           PezzoColonna(M::Quantita, 10),
+        PezzoTesto(importo),         PezzoCoda(M::Importo),
+    }};
 }
+
+constexpr auto PezziCarico = PezziMovimento(u"  Pezzi: +", u"  Costo: € ");
+constexpr auto PezziScarico = PezziMovimento(u"  Pezzi: -", u"  Prezzo: € ");
 
 } // namespace
 
 QString RigaMovimento(const TFonteCampi &movimento, TipoMovimento tipo)
 {
-    TValori valori;
-    for (std::size_t i = 0; i < CampiRiga.size(); ++i)
-        valori[i] = movimento[CampiRiga[i]];
-    return Componi(valori, tipo);
+    return ComponiRiga(movimento, tipo == TipoMovimento::Carico ? std::span<const TPezzoRiga>(PezziCarico)
+                                                                : std::span<const TPezzoRiga>(PezziScarico));
 }
 
 TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento tipo, const QString &inizio,
                                        const QString &fine, const QString &filtro)
 {
     TRiepilogoMovimenti riepilogo;
+    riepilogo.Righe = TRigheSchede([tipo](const TFonteCampi &movimento) { return RigaMovimento(movimento, tipo); });
     std::optional<TArchivio> archivio = ApriArchivio(nomeFile, TracciatoMovimento);
     const std::optional<QDate> dal = StrToDate(inizio);
     const std::optional<QDate> al = StrToDate(fine);
@@ -63,23 +52,25 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
         riepilogo.Completo = true;
         return riepilogo;
     }
-    TValori valori; // decoded into the same buffers record after record
-    QString &data = valori[0];
-    QString &codice = valori[1];
+    // A damaged date cannot be placed in the period: it is listed so that
+    // it shows, and the reading goes on. Movements come in date order, so
+    // the answer for the date before is usually the answer again.
+    QByteArray ultimaData;
+    bool ultimaNelPeriodo = false;
+    const auto nelPeriodo = [&](QByteArrayView data) {
+        if (data != ultimaData) {
+            const std::optional<QDate> giorno = StrToDate(DecodificaWindows1252(data));
+            ultimaData = data.toByteArray();
+            ultimaNelPeriodo = !giorno || (*giorno >= *dal && *giorno <= *al);
+        }
+        return ultimaNelPeriodo;
+    };
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
         if (!tutti && !ContieneAZ(lettore.CampoGrezzo(M::Codice), QByteArrayView(chiave)))
             continue;
-        lettore.Campo(M::Codice, codice);
-        // A damaged date cannot be placed in the period: it is listed so
-        // that it shows, and the reading goes on.
-        lettore.Campo(M::Data, data);
-        const std::optional<QDate> giorno = StrToDate(data);
-        if (giorno && (*giorno < *dal || *giorno > *al))
-            continue;
-        for (std::size_t i = 2; i < CampiRiga.size(); ++i)
-            lettore.Campo(CampiRiga[i], valori[i]);
-        riepilogo.Righe.append(Componi(valori, tipo));
+        if (nelPeriodo(lettore.CampoGrezzo(M::Data)))
+            riepilogo.Righe.Aggiungi(lettore);
     }
     riepilogo.Completo = !lettore.Errore();
     return riepilogo;

@@ -15,7 +15,7 @@ QString RigaMovimento(const TFonteCampi &movimento, TipoMovimento tipo);
 
 // The movements of a period of one movement file.
 struct TRiepilogoMovimenti {
-    QStringList Righe;     // in file order
+    TRigheSchede Righe;    // in file order
     bool Completo = false; // the file was read to its end
 };
 

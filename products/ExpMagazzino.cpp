@@ -60,15 +60,12 @@ void TfrmExpMagazzino::cmdGuidaClick()
     MostraGuida(this, TestiGuida::EsportaMagazzino());
 }
 
-bool TfrmExpMagazzino::LeggiArchivio(QList<QStringList> &righe)
+bool TfrmExpMagazzino::LeggiArchivio(TRigheGriglia &righe)
 {
     return LeggiRighe(QString::fromLatin1(FileMagazzino), TracciatoArticolo, righe,
-                      [](const TLettoreArchivio &lettore) {
-                          QStringList riga;
-                          riga.reserve(Campi.size());
+                      [](const TLettoreArchivio &lettore, TRigaEsporta &riga) {
                           for (const S::Campo campo : Campi)
-                              riga.append(lettore.Campo(campo));
-                          return riga;
+                              riga.Campo(lettore, campo);
                       });
 }
 

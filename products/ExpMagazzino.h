@@ -41,7 +41,7 @@ public:
     void cmdGuidaClick() override;
 
 protected:
-    bool LeggiArchivio(QList<QStringList> &righe) override;
+    bool LeggiArchivio(TRigheGriglia &righe) override;
 };
 
 // Opens the export of the whole product archive, owned by the card.

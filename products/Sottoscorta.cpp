@@ -3,19 +3,22 @@
 #include "common/Numeri.h"
 #include "products/TrovaMagazzino.h"
 
-QStringList RigheSottoscorta()
+TRigheSchede RigheSottoscorta()
 {
     using S = TSchedaArticolo;
-    QStringList righe;
+    TRigheSchede righe(RigaElenco);
     std::optional<TArchivio> archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
     if (!archivio)
         return righe;
+    QString testoGiacenza, testoSottoscorta; // decoded into the same buffers record after record
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva()) {
-        const std::optional<double> giacenza = StrToFloat(lettore.Campo(S::Giacenza));
-        const std::optional<double> sottoscorta = StrToFloat(lettore.Campo(S::Sottoscorta));
+        lettore.Campo(S::Giacenza, testoGiacenza);
+        lettore.Campo(S::Sottoscorta, testoSottoscorta);
+        const std::optional<double> giacenza = StrToFloat(testoGiacenza);
+        const std::optional<double> sottoscorta = StrToFloat(testoSottoscorta);
         if (giacenza && sottoscorta && *giacenza <= *sottoscorta)
-            righe.append(RigaElenco(lettore));
+            righe.Aggiungi(lettore);
     }
     return righe;
 }

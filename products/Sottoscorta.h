@@ -10,7 +10,7 @@ class QWidget;
 // threshold, both compared as numbers, in file order. A record whose stock
 // or threshold is not a number is left out. Empty when the archive cannot be
 // opened; the lines read so far when a read fails.
-QStringList RigheSottoscorta();
+TRigheSchede RigheSottoscorta();
 
 // The list of products at or below their warning threshold,
 // " Materiali in esaurimento".

@@ -14,10 +14,14 @@ const QString TagMagazzino = QStringLiteral("magazzino");
 QString RigaElenco(const TFonteCampi &scheda)
 {
     using S = TSchedaArticolo;
-    return Colonna(scheda[S::Codice], 30) + QStringLiteral("  ")
-        + ColonnaUnita(scheda[S::Marca], scheda[S::Modello], 40) + QStringLiteral("  Costo: ")
-        + Colonna(scheda[S::Costo], 12) + QStringLiteral("  Giacenza: ") + Colonna(scheda[S::Giacenza], 12)
-        + QStringLiteral("  Note: ") + Trim(scheda[S::Note]);
+    static constexpr TPezzoRiga Pezzi[] = {
+        PezzoColonna(S::Codice, 30),   PezzoTesto(u"  "),
+        PezzoUnita(S::Marca, S::Modello, 40), PezzoTesto(u"  Costo: "),
+        PezzoColonna(S::Costo, 12),    PezzoTesto(u"  Giacenza: "),
+        PezzoColonna(S::Giacenza, 12), PezzoTesto(u"  Note: "),
+        PezzoCoda(S::Note),
+    };
+    return ComponiRiga(scheda, Pezzi);
 }
 
 void CaricaInScheda(const TScheda &scheda, qint64 numero)

@@ -43,18 +43,15 @@ constexpr TDescrizioneEsporta Descrizione{" Esporta archivio Fornitori in Micros
                                           "Riepilogo Fornitori", Colonne};
 
 // A row of cells: the town and the province share one cell, town first.
-QStringList Riga(const TLettoreArchivio &lettore)
+void Riga(const TLettoreArchivio &lettore, TRigaEsporta &riga)
 {
-    QStringList riga;
-    riga.reserve(Colonne.size());
     for (const S::Campo campo : {S::Ditta, S::Titolare, S::Recapito, S::IndirizzoRes})
-        riga.append(lettore.Campo(campo));
-    riga.append(lettore.Campo(S::ComuneRes) + QLatin1Char(' ') + lettore.Campo(S::ProvRes));
+        riga.Campo(lettore, campo);
+    riga.Testo(lettore.Campo(S::ComuneRes) + QLatin1Char(' ') + lettore.Campo(S::ProvRes));
     for (const S::Campo campo : {S::CapRes, S::Pagamento, S::TelCasa, S::TelUff, S::TelCel, S::Fax,
                                  S::Email, S::CodFisc, S::PartitaIva, S::Carta, S::ScadeCarta, S::Iban,
                                  S::Articoli, S::Offerte, S::Ordine, S::Questioni, S::Note})
-        riga.append(lettore.Campo(campo));
-    return riga;
+        riga.Campo(lettore, campo);
 }
 
 } // namespace
@@ -66,7 +63,7 @@ void TfrmExpFornitori::cmdGuidaClick()
     MostraGuida(this, TestiGuida::EsportaFornitori());
 }
 
-bool TfrmExpFornitori::LeggiArchivio(QList<QStringList> &righe)
+bool TfrmExpFornitori::LeggiArchivio(TRigheGriglia &righe)
 {
     return LeggiRighe(QString::fromLatin1(FileFornitori), TracciatoFornitore, righe, Riga);
 }

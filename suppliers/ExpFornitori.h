@@ -40,7 +40,7 @@ public:
     void cmdGuidaClick() override;
 
 protected:
-    bool LeggiArchivio(QList<QStringList> &righe) override;
+    bool LeggiArchivio(TRigheGriglia &righe) override;
 };
 
 // Opens the export of the whole supplier archive, owned by the card.

@@ -12,16 +12,16 @@ QString RigaRicontatta(const TFonteCampi &scheda)
 
 } // namespace
 
-QStringList RigheRicontatta()
+TRigheSchede RigheRicontatta()
 {
-    QStringList righe;
+    TRigheSchede righe(RigaRicontatta);
     std::optional<TArchivio> archivio = ApriArchivio(FileFornitori, TracciatoFornitore);
     if (!archivio)
         return righe;
     TLettoreArchivio lettore(*archivio);
     while (lettore.Successiva())
         if (lettore.Campo(TSchedaFornitore::Ricontatta) == RicontattaSi)
-            righe.append(RigaRicontatta(lettore));
+            righe.Aggiungi(lettore);
     return righe;
 }
 

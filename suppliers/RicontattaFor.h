@@ -9,7 +9,7 @@ class QWidget;
 // The lines of the suppliers whose call-back flag is "Sì", with their
 // pending issues as the tail, in file order. Empty when the archive cannot
 // be opened; the lines read so far when a read fails.
-QStringList RigheRicontatta();
+TRigheSchede RigheRicontatta();
 
 // The list of suppliers to call back, " Riepilogo Fornitori da ricontattare".
 class TfrmRicontattaFor : public TfrmElenco

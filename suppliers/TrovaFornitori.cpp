@@ -43,9 +43,13 @@ void Apri(QWidget *chiamante, const QString &tag)
 QString RigaFornitore(const TFonteCampi &scheda, TSchedaFornitore::Campo coda)
 {
     using S = TSchedaFornitore;
-    return Colonna(scheda[S::Ditta], 30) + QStringLiteral("  ") + Colonna(scheda[S::Titolare], 30)
-        + QStringLiteral("  Tel. ") + Colonna(scheda[S::Recapito], 20) + QStringLiteral("  ")
-        + Trim(scheda[coda]);
+    const TPezzoRiga pezzi[] = {
+        PezzoColonna(S::Ditta, 30),    PezzoTesto(u"  "),
+        PezzoColonna(S::Titolare, 30), PezzoTesto(u"  Tel. "),
+        PezzoColonna(S::Recapito, 20), PezzoTesto(u"  "),
+        PezzoCoda(coda),
+    };
+    return ComponiRiga(scheda, pezzi);
 }
 
 void CaricaInSchedaFornitore(const TScheda &scheda, qint64 numero)

@@ -68,7 +68,6 @@ private slots:
     void collegamentoAUnFile();
     void scritturaFallitaLasciaLeSchede();
     void letturaSequenzialeABlocchi();
-    void riservaLimitata();
     void chiusoSuOgniPercorso();
 };
 
@@ -328,23 +327,6 @@ void TestArchivio::letturaSequenzialeABlocchi()
     }
     QVERIFY(!lettore.Errore());
     QCOMPARE(letti, totale);
-}
-
-void TestArchivio::riservaLimitata()
-{
-    Ambiente amb;
-    ScriviFile(amb.percorso("Magazzino.qvr"), RecordConCodice("A1") + RecordConCodice("B2"));
-    {
-        auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-        QVERIFY(archivio);
-        QCOMPARE(archivio->SchedeDaRiservare(), 2);
-    }
-    // A damaged file of 4 GiB of zeros, which takes no room on the disk.
-    QVERIFY(QFile::resize(amb.percorso("Magazzino.qvr"), qint64(4) << 30));
-    auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
-    QVERIFY(archivio);
-    QCOMPARE(archivio->NumeroSchede(), (qint64(4) << 30) / Dim);
-    QVERIFY(archivio->SchedeDaRiservare() <= 65536);
 }
 
 void TestArchivio::chiusoSuOgniPercorso()

@@ -14,8 +14,12 @@ class TestElenco : public QObject
 private slots:
     void ordine_data();
     void ordine();
+    void ordineSenzaRighe_data();
+    void ordineSenzaRighe();
     void trovaSuccessivo_data();
     void trovaSuccessivo();
+    void trovaSuccessivoLungo_data();
+    void trovaSuccessivoLungo();
     void trovaNellaLista();
     void listaVuota_data();
     void listaVuota();
@@ -77,6 +81,31 @@ void TestElenco::ordine()
     QCOMPARE(righe, ordinate);
 }
 
+void TestElenco::ordineSenzaRighe_data()
+{
+    QTest::addColumn<QStringList>("righe");
+    const QString comune = QStringLiteral("Rossi Mario Giuseppe  "); // longer than the sort key
+    QTest::newRow("decided within the start") << QStringList{"b", "ART-2", "a", "art-10", "ART-1"};
+    QTest::newRow("decided after a long common start")
+        << QStringList{comune + "b", comune + "A", comune, comune + "a", comune.left(12), comune.left(11)};
+    QTest::newRow("equal after the fold keep their order")
+        << QStringList{comune + "x", comune + "X", comune + "x", "x", "X"};
+    QTest::newRow("no lines") << QStringList{};
+}
+
+// Sorting by the start of each line, whole lines compared only on a tie,
+// orders as sorting the texts.
+void TestElenco::ordineSenzaRighe()
+{
+    QFETCH(QStringList, righe);
+    QStringList attese = righe;
+    OrdinaRighe(attese);
+    QStringList ordinate;
+    for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
+        ordinate << righe[i];
+    QCOMPARE(ordinate, attese);
+}
+
 void TestElenco::trovaSuccessivo_data()
 {
     QTest::addColumn<int>("selezionata");
@@ -109,6 +138,36 @@ void TestElenco::trovaSuccessivo()
     const QStringList righe = {"Alfa uno", "beta", "ALFA due", "gamma alfa", "delta è"};
     QCOMPARE(TrovaSuccessivo(righe, selezionata, chiave, ultima), trovata);
     QCOMPARE(ultima, MaiuscoleAZ(chiave));
+}
+
+void TestElenco::trovaSuccessivoLungo_data()
+{
+    QTest::addColumn<QList<int>>("conChiave"); // the lines holding the key
+    QTest::addColumn<int>("selezionata");
+    QTest::addColumn<bool>("stessaChiave");
+    QTest::addColumn<int>("trovata");
+    const QList<int> sparse{100, 30000, 49999};
+    QTest::newRow("new key: the first line") << sparse << 45000 << false << 100;
+    QTest::newRow("same key: the next in a later stretch") << sparse << 100 << true << 30000;
+    QTest::newRow("same key: the next in the same stretch") << QList<int>{100, 101} << 100 << true << 101;
+    QTest::newRow("same key: wraps around from the last") << sparse << 49999 << true << 100;
+    QTest::newRow("same key: the selected line tested last") << QList<int>{30000} << 30000 << true << 30000;
+    QTest::newRow("no line: the selection stays") << QList<int>{} << 777 << true << 777;
+}
+
+// Long lists are tested in stretches side by side: the line found is still
+// the first in the order of the find.
+void TestElenco::trovaSuccessivoLungo()
+{
+    QFETCH(QList<int>, conChiave);
+    QFETCH(int, selezionata);
+    QFETCH(bool, stessaChiave);
+    QFETCH(int, trovata);
+    const auto riga = [&](int i) {
+        return QStringLiteral("riga %1%2").arg(i).arg(conChiave.contains(i) ? QStringLiteral(" chiave") : QString());
+    };
+    QString ultima = stessaChiave ? QStringLiteral("CHIAVE") : QString();
+    QCOMPARE(TrovaSuccessivo(50000, riga, selezionata, QStringLiteral("Chiave"), ultima), trovata);
 }
 
 void TestElenco::trovaNellaLista()

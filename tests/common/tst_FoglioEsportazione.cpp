@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 // The document's opening, piece by piece, up to the worksheet name.
@@ -84,6 +88,8 @@ private slots:
     void celleDiTesto_data();
     void celleDiTesto();
     void salvataggio();
+    void salvataggioAPezzi_data();
+    void salvataggioAPezzi();
 };
 
 void TestFoglioEsportazione::documento_data()
@@ -185,6 +191,53 @@ void TestFoglioEsportazione::salvataggio()
     QVERIFY(!SalvaFoglioEsportazione(tubo, primo));
     QVERIFY(!QFileInfo(tubo).isFile());
     QCOMPARE(QDir(amb.cartella()).entryList(QDir::Files), QStringList{"Magazzino.xls"});
+}
+
+void TestFoglioEsportazione::salvataggioAPezzi_data()
+{
+    QTest::addColumn<int>("righe");
+    QTest::addColumn<qint64>("limite"); // bytes a file may reach; 0: no limit
+    QTest::newRow("one piece") << 10 << qint64(0);
+    QTest::newRow("several pieces") << 40000 << qint64(0);
+    QTest::newRow("the disk fills up after the first pieces") << 40000 << qint64(3) * 1024 * 1024;
+}
+
+void TestFoglioEsportazione::salvataggioAPezzi()
+{
+    QFETCH(int, righe);
+    QFETCH(qint64, limite);
+    Ambiente amb;
+    const QString percorso = amb.percorso(QStringLiteral("Magazzino.xls"));
+    const QByteArray vecchio = "export precedente";
+    QVERIFY(SalvaFoglioEsportazione(percorso, vecchio));
+
+    // Cells given as stored bytes, one of them with markup to escape.
+    QList<QStringList> testi;
+    for (int r = 0; r < righe; ++r)
+        testi.append({QStringLiteral("Codice %1 & <altro>").arg(r), QString::number(r % 97)});
+    const auto cella = [&](qsizetype r, qsizetype c, QByteArray &testo) -> QByteArrayView {
+        testo = testi[r][c].toLatin1();
+        return testo;
+    };
+    const QByteArray atteso = FoglioEsportazione(QStringLiteral("Magazzino"), Colonne, testi);
+    QVERIFY(atteso.size() > (righe > 10 ? 3 : 0) * 1024 * 1024);
+
+    struct rlimit limiteVecchio {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limiteVecchio), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    if (limite > 0) {
+        struct rlimit stretto = limiteVecchio;
+        stretto.rlim_cur = static_cast<rlim_t>(limite);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+    }
+    const bool salvato = SalvaFoglioEsportazione(percorso, QStringLiteral("Magazzino"), Colonne, righe, cella);
+    setrlimit(RLIMIT_FSIZE, &limiteVecchio);
+    std::signal(SIGXFSZ, segnale);
+
+    // Whole or not at all: a failure half way leaves the earlier file and no temporary one.
+    QCOMPARE(salvato, limite == 0);
+    QCOMPARE(LeggiFile(percorso), salvato ? atteso : vecchio);
+    QCOMPARE(QDir(amb.cartella()).entryList(QDir::Files | QDir::Hidden), QStringList{"Magazzino.xls"});
 }
 
 QTEST_MAIN(TestFoglioEsportazione)

@@ -77,6 +77,7 @@ private slots:
     void sottoscorta_data();
     void sottoscorta();
     void sottoscortaVuota();
+    void righeCostruiteQuandoServono();
 };
 
 void TestElenchiArticoli::rigaElenco_data()
@@ -383,6 +384,45 @@ void TestElenchiArticoli::sottoscortaVuota()
     QCOMPARE(finestra.frxReport().Trova(QStringLiteral("txtTitolo"))->Testo(), QStringLiteral("Materiali in esaurimento"));
     QVERIFY(finestra.frxReport().Trova(QStringLiteral("txtRiepilogo"))->Righe().isEmpty());
     QCOMPARE(amb.messaggi.size(), 1);
+}
+
+void TestElenchiArticoli::righeCostruiteQuandoServono()
+{
+    Ambiente amb;
+    // Forty products below their threshold, in reverse code order; the
+    // lines built from the records at once are what the list must show.
+    QList<TSchedaArticolo> schede;
+    QStringList attese;
+    for (int i = 40; i >= 1; --i) {
+        schede << Articolo({{S::Codice, QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0'))},
+                            {S::Marca, u"Società"_qs}, {S::Modello, u"€ 1"_qs}, {S::Costo, "1,00"},
+                            {S::Giacenza, "0"}, {S::Sottoscorta, "1"}, {S::Note, QStringLiteral("nota %1").arg(i)}});
+        attese << RigaElenco(schede.last());
+    }
+    ScriviArchivio(schede);
+    OrdinaRighe(attese);
+
+    QWidget scheda;
+    TfrmSottoscorta finestra(&scheda);
+    finestra.show();
+    auto *lista = Controllo<QListView>(&finestra, "lstRecords");
+    lista->viewport()->repaint();
+    QCOMPARE(RigheMostrate(&finestra), attese);
+
+    // Find-next builds the lines it tests; the rows painted before and after stay the same.
+    Controllo<QLineEdit>(&finestra, "txtTrova")->setText(QStringLiteral("NOTA 3"));
+    Controllo<QPushButton>(&finestra, "btnTrova")->click();
+    QCOMPARE(finestra.Elenco().Selezionata(), 2);
+    Controllo<QPushButton>(&finestra, "btnTrova")->click();
+    QCOMPARE(finestra.Elenco().Selezionata(), 29);
+    lista->viewport()->repaint();
+    QCOMPARE(lista->currentIndex().data().toString(), attese[29]);
+    QCOMPARE(RigheMostrate(&finestra), attese);
+
+    // Printing builds every line, in the list's order.
+    SuFinestraModale([](QWidget *modale) { qobject_cast<QDialog *>(modale)->reject(); });
+    Controllo<QPushButton>(&finestra, "btnStampa")->click();
+    QCOMPARE(finestra.frxReport().Trova(QStringLiteral("txtRiepilogo"))->Righe(), attese);
 }
 
 QTEST_MAIN(TestElenchiArticoli)
