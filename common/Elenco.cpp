@@ -226,6 +226,24 @@ void OrdinaRighe(QStringList &righe)
                      [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
 }
 
+namespace {
+
+// Runs lavoro over the items 0 to n - 1, split into stretches side by side
+// when there are many of them; returns when every stretch is done.
+void PerTratti(int n, const std::function<void(int da, int a)> &lavoro)
+{
+    const int tratti = n < 20000 ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int tratto = (n + tratti - 1) / tratti;
+    std::vector<std::future<void>> altri;
+    for (int t = 1; t < tratti; ++t)
+        altri.push_back(std::async(std::launch::async, lavoro, t * tratto, std::min(n, (t + 1) * tratto)));
+    lavoro(0, std::min(n, tratto));
+    for (std::future<void> &altro : altri)
+        altro.get();
+}
+
+} // namespace
+
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
     // Each line is built once for the start of it that most comparisons
@@ -236,15 +254,18 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
         qint32 riga;
     };
     std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
-    for (qint32 i = 0; i < static_cast<qint32>(chiavi.size()); ++i) {
-        const QString riga = righe.Riga(i);
-        TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
-        chiave.lunghezza = static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
-        chiave.riga = i;
-        const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
-        for (qsizetype j = 0; j < n; ++j)
-            chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
-    }
+    PerTratti(static_cast<int>(chiavi.size()), [&](int da, int a) {
+        for (qint32 i = da; i < a; ++i) {
+            const QString riga = righe.Riga(i);
+            TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
+            chiave.lunghezza =
+                static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
+            chiave.riga = i;
+            const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
+            for (qsizetype j = 0; j < n; ++j)
+                chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
+        }
+    });
     const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
     std::stable_sort(chiavi.begin(), chiavi.end(), [&](const TChiave &a, const TChiave &b) {
         const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
@@ -299,14 +320,7 @@ int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezion
             }
         }
     };
-    const int tratti = n < 20000 ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const int tratto = (n + tratti - 1) / tratti;
-    std::vector<std::future<void>> altri;
-    for (int t = 1; t < tratti; ++t)
-        altri.push_back(std::async(std::launch::async, cerca, t * tratto, std::min(n, (t + 1) * tratto)));
-    cerca(0, std::min(n, tratto));
-    for (std::future<void> &altro : altri)
-        altro.get();
+    PerTratti(n, cerca);
     return primo < n ? linea(primo) : selezionata;
 }
 
