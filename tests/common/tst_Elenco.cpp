@@ -91,6 +91,11 @@ void TestElenco::ordineSenzaRighe_data()
     QTest::newRow("equal after the fold keep their order")
         << QStringList{comune + "x", comune + "X", comune + "x", "x", "X"};
     QTest::newRow("no lines") << QStringList{};
+    // Enough lines for their keys to be built in stretches side by side.
+    QStringList molte;
+    for (int i = 0; i < 30000; ++i)
+        molte << comune.left(i % 13) + QString::number((i * 7919) % 30011) + (i % 2 ? "x" : "X");
+    QTest::newRow("many lines") << molte;
 }
 
 // Sorting by the start of each line, whole lines compared only on a tie,
