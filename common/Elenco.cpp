@@ -5,6 +5,7 @@
 #include "common/Caselle.h"
 #include "common/Formati.h"
 #include "common/Testi.h"
+#include "common/Tratti.h"
 
 #include <QFrame>
 #include <QListView>
@@ -16,9 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <future>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -225,24 +224,6 @@ void OrdinaRighe(QStringList &righe)
     std::stable_sort(righe.begin(), righe.end(),
                      [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
 }
-
-namespace {
-
-// Runs lavoro over the items 0 to n - 1, split into stretches side by side
-// when there are many of them; returns when every stretch is done.
-void PerTratti(int n, const std::function<void(int da, int a)> &lavoro)
-{
-    const int tratti = n < 20000 ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const int tratto = (n + tratti - 1) / tratti;
-    std::vector<std::future<void>> altri;
-    for (int t = 1; t < tratti; ++t)
-        altri.push_back(std::async(std::launch::async, lavoro, t * tratto, std::min(n, (t + 1) * tratto)));
-    lavoro(0, std::min(n, tratto));
-    for (std::future<void> &altro : altri)
-        altro.get();
-}
-
-} // namespace
 
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {

@@ -3,11 +3,15 @@
 #include "common/Formati.h"
 #include "common/Numeri.h"
 #include "common/Testi.h"
+#include "common/Tratti.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <deque>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -51,6 +55,8 @@ constexpr char Chiusura[] = "</table></body></html>";
 
 // A piece of the document is handed out once it holds this many bytes.
 constexpr qsizetype Pezzo = 1 << 20;
+// Data rows made at once by one of the stretches.
+constexpr qsizetype RigheTratto = 1024;
 
 // Appends a text as element content: the three characters that would end
 // or open markup become character references.
@@ -135,15 +141,45 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     }
     documento += "</tr>";
 
-    QByteArray testo;
-    for (qsizetype r = 0; r < righe; ++r) {
-        documento += "<tr>"sv;
-        for (qsizetype c = 0; c < std::ssize(colonne); ++c)
-            AggiungiCella(documento, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
-        documento += "</tr>"sv;
+    // The data rows are made in stretches, several side by side in a long
+    // document, and handed on in order while the next ones are made.
+    std::atomic<std::size_t> misura{0}; // of the last stretch made: room for the next ones
+    const auto componi = [&](qsizetype da, qsizetype a) {
+        std::string tratto;
+        const std::size_t prevista = misura.load(std::memory_order_relaxed);
+        tratto.reserve(prevista + prevista / 8);
+        QByteArray testo;
+        for (qsizetype r = da; r < a; ++r) {
+            tratto += "<tr>"sv;
+            for (qsizetype c = 0; c < std::ssize(colonne); ++c)
+                AggiungiCella(tratto, colonne[static_cast<std::size_t>(c)], cella(r, c, testo));
+            tratto += "</tr>"sv;
+        }
+        misura.store(tratto.size(), std::memory_order_relaxed);
+        return tratto;
+    };
+    const qsizetype inVolo = 2 * Tratti(righe);
+    std::deque<std::future<std::string>> pronti;
+    qsizetype prossima = 0;
+    const auto avvia = [&] {
+        const qsizetype fine = std::min(righe, prossima + RigheTratto);
+        pronti.push_back(inVolo > 2 ? std::async(std::launch::async, componi, prossima, fine)
+                                    : std::async(std::launch::deferred, componi, prossima, fine));
+        prossima = fine;
+    };
+    while (prossima < righe && std::ssize(pronti) < inVolo)
+        avvia();
+    while (!pronti.empty()) {
+        documento += pronti.front().get();
+        pronti.pop_front();
+        if (prossima < righe)
+            avvia();
         if (std::ssize(documento) >= Pezzo) {
-            if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento))))
+            if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento)))) {
+                for (std::future<std::string> &altro : pronti)
+                    altro.wait();
                 return false;
+            }
             documento.clear();
         }
     }

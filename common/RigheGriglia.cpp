@@ -3,7 +3,26 @@
 #include "common/Archivio.h"
 #include "common/Testi.h"
 
+#include <atomic>
 #include <cstring>
+
+namespace {
+
+// Where the last cell a thread asked for ends, so that the next cell of its
+// row is found at once; the rows are named by their serial number, never reused.
+struct TUltimaCella {
+    quint64 serie = 0;
+    qsizetype riga = -1;
+    qsizetype colonna = -1;
+    const char *dopo = nullptr;
+};
+thread_local TUltimaCella ultima;
+
+std::atomic<quint64> serieSuccessiva{1};
+
+} // namespace
+
+TRigheGriglia::TRigheGriglia() : serie(serieSuccessiva++) {}
 
 void TRigaEsporta::Campo(const TLettoreArchivio &lettore, int campo)
 {
@@ -42,16 +61,14 @@ QByteArrayView TRigheGriglia::Cella(qsizetype r, qsizetype colonna) const
         return {};
     qsizetype c = 0;
     const char *inizio = inizi[n];
-    if (r == ultimaRiga && colonna > ultimaColonna) {
-        c = ultimaColonna + 1;
-        inizio = dopoUltima;
+    if (ultima.serie == serie && r == ultima.riga && colonna > ultima.colonna) {
+        c = ultima.colonna + 1;
+        inizio = ultima.dopo;
     }
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(inizio);; ++c) {
         const qsizetype lunghezza = p[0] | p[1] << 8;
         if (c == colonna) {
-            ultimaRiga = r;
-            ultimaColonna = c;
-            dopoUltima = reinterpret_cast<const char *>(p + 2 + lunghezza);
+            ultima = {serie, r, c, reinterpret_cast<const char *>(p + 2 + lunghezza)};
             return QByteArrayView(reinterpret_cast<const char *>(p + 2), lunghezza);
         }
         p += 2 + lunghezza;

@@ -52,8 +52,9 @@ private:
     TBlocchi blocchi;
     std::vector<const char *> inizi;
     std::vector<quint16> numeroCelle;
-    // Where the last cell asked for ends, so that the next one of its row is found at once.
-    mutable qsizetype ultimaRiga = -1;
-    mutable qsizetype ultimaColonna = -1;
-    mutable const char *dopoUltima = nullptr;
+    // Tells these rows apart in each thread's note of the last cell asked for.
+    quint64 serie;
+
+public:
+    TRigheGriglia();
 };

@@ -115,6 +115,16 @@ void TestFoglioEsportazione::documento_data()
     QTest::newRow("a character outside the code page")
         << "Magazzino" << QList<QStringList>{{u"Ω1"_qs, "1"}}
         << Testa("Magazzino") + Intestazione + Riga("?1", "1") + Coda;
+    // Enough rows for them to be made in stretches side by side: still in order.
+    QList<QStringList> molte;
+    QByteArray attese;
+    for (int i = 0; i < 30000; ++i) {
+        const QByteArray codice = "A" + QByteArray::number(i);
+        const QByteArray pezzi = i % 3 ? QByteArray::number(i) : "n" + QByteArray::number(i);
+        molte.append({QString::fromLatin1(codice), QString::fromLatin1(pezzi)});
+        attese += Riga(codice, pezzi, i % 3 == 0);
+    }
+    QTest::newRow("many rows") << "Magazzino" << molte << Testa("Magazzino") + Intestazione + attese + Coda;
 }
 
 void TestFoglioEsportazione::documento()
