@@ -13,6 +13,7 @@
 #include "common/SceltaFile.h"
 #include "movements/MenuRiepilogo.h"
 #include "movements/MenuRiepilogoCarico.h"
+#include "movements/MenuRiepilogoScarico.h"
 #include "products/Magazzino.h"
 #include "suppliers/Fornitori.h"
 
@@ -354,6 +355,7 @@ void TestScrivania::attesaSulloSchermo_data()
     QTest::addColumn<QString>("finestra");
     QTest::newRow("inventario") << "inventario";
     QTest::newRow("riepilogo dei carichi") << "carico";
+    QTest::newRow("riepilogo degli scarichi") << "scarico";
     QTest::newRow("ricerca") << "ricerca";
 }
 
@@ -376,11 +378,13 @@ void TestScrivania::attesaSulloSchermo()
     if (finestra == QLatin1String("inventario")) {
         MostraSezione(frmMenuRiepilogo);
         clicEScansione(frmMenuRiepilogo, "TfrmRiepilogo");
-    } else if (finestra == QLatin1String("carico")) {
-        MostraSezione(frmMenuRiepilogoCarico);
+    } else if (finestra != QLatin1String("ricerca")) {
+        const bool carico = finestra == QLatin1String("carico");
+        QWidget *menu = carico ? static_cast<QWidget *>(frmMenuRiepilogoCarico) : frmMenuRiepilogoScarico;
+        MostraSezione(menu);
         for (const char *nome : {"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"})
-            Controllo<QComboBox>(frmMenuRiepilogoCarico, nome)->setCurrentIndex(0);
-        clicEScansione(frmMenuRiepilogoCarico, "TfrmRiepilogoCarico");
+            Controllo<QComboBox>(menu, nome)->setCurrentIndex(0);
+        clicEScansione(menu, carico ? "TfrmRiepilogoCarico" : "TfrmRiepilogoScarico");
     } else {
         MostraSezione(frmMagazzino);
         SullaFinestraDi(frmMagazzino, "cmdTrova", [](QWidget *trova) {
