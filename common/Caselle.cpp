@@ -1,10 +1,14 @@
 #include "common/Caselle.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
 
@@ -34,10 +38,8 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
         }
         evidenziatore->hide();
     }
-    if (lunghezza > 0)
-        casella->setMaxLength(lunghezza);
     bersaglio->installEventFilter(this);
-    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, 0, proprio, {}};
+    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, std::max(lunghezza, 0), proprio, {}};
     caselle.append(voce);
     if (evidenziatore && !proprio)
         PosizionaEvidenziatore(caselle.last());
@@ -57,11 +59,10 @@ void TCaselle::ImpostaSuccessivo(QLineEdit *casella, QWidget *successivo)
         caselle[i].successivo = successivo;
 }
 
-void TCaselle::LimitaDigitazione(QLineEdit *casella, int lunghezza)
+int TCaselle::LimiteDigitazione(const QLineEdit *casella) const
 {
     const int i = Indice(casella);
-    if (i >= 0)
-        caselle[i].digitazione = lunghezza;
+    return i >= 0 ? caselle[i].digitazione : 0;
 }
 
 QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
@@ -70,7 +71,7 @@ QFrame *TCaselle::Evidenziatore(QLineEdit *casella) const
     return i >= 0 ? caselle[i].evidenziatore : nullptr;
 }
 
-int TCaselle::Indice(QObject *oggetto) const
+int TCaselle::Indice(const QObject *oggetto) const
 {
     for (int i = 0; i < caselle.size(); ++i)
         if (caselle[i].casella == oggetto || caselle[i].bersaglio == oggetto)
@@ -152,6 +153,15 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
                 successivo = caselle[(i + 1) % caselle.size()].casella;
             if (successivo)
                 successivo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // A paste takes what fits the typing limit.
+        if (voce.digitazione > 0 && tasto->matches(QKeySequence::Paste)) {
+            QLineEdit *c = voce.casella;
+            const qsizetype spazio = voce.digitazione - (c->text().size() - c->selectedText().size());
+            const QString incolla = QGuiApplication::clipboard()->text();
+            if (!c->isReadOnly())
+                c->insert(incolla.left(std::max<qsizetype>(spazio, 0)));
             return true;
         }
         // Tab and shortcuts belong to the framework.

@@ -23,15 +23,12 @@ public:
     // "eff" + the box's name without "txt" shows while the box has the focus:
     // the form's own frame of that name, or else a yellow rectangle placed
     // around the box.
-    // lunghezza > 0 limits typing (and program-set text) to that many characters.
+    // lunghezza > 0 limits typing to that many characters; a longer text the
+    // program sets is shown whole.
     // The edit box of an editable combo box stands for the combo: the combo
     // takes the focus and the keys, carries the name and gets the highlight.
     void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
                   bool evidenzia = true);
-
-    // Limits typing in a box to lunghezza characters, below its own limit, so
-    // that a longer text the program sets is shown whole.
-    void LimitaDigitazione(QLineEdit *casella, int lunghezza);
 
     // Return from the last box wraps to the first (off: Return stays put).
     void ChiudiCatena(bool chiusa) { catenaChiusa = chiusa; }
@@ -57,6 +54,8 @@ public:
     }
 
     QFrame *Evidenziatore(QLineEdit *casella) const;
+    // The typing limit of a box; 0 when none.
+    int LimiteDigitazione(const QLineEdit *casella) const;
     QLineEdit *Prima() const { return caselle.isEmpty() ? nullptr : caselle.first().casella; }
 
     // True when a key with this code and text passes the filter of that kind.
@@ -76,7 +75,7 @@ private:
         bool proprio = false; // the highlight is the form's own, placed by it
         std::function<void()> invio;
     };
-    int Indice(QObject *oggetto) const;
+    int Indice(const QObject *oggetto) const;
     void PosizionaEvidenziatore(const Voce &voce);
 
     QList<Voce> caselle;

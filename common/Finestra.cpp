@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -200,4 +201,10 @@ void PreparaFinestra(QWidget *finestra)
     for (QLineEdit *casella : finestra->findChildren<QLineEdit *>())
         if (casella->window() == finestra)
             inizio->Aggiungi(casella);
+}
+
+void MostraAttesa(QLabel *etichetta)
+{
+    etichetta->show();
+    etichetta->repaint();
 }

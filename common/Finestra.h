@@ -1,5 +1,6 @@
 #pragma once
 
+class QLabel;
 class QWidget;
 
 // What every window does when it is shown: its style sheet reaches its own
@@ -13,3 +14,7 @@ void PreparaFinestra(QWidget *finestra);
 // others move onto each control the window holds, so that they do not
 // reach the windows it owns. Nothing changes when no rule needs to move.
 void ConfinaStile(QWidget *finestra);
+
+// Shows a waiting label and paints it at once, so that it is on screen
+// before a scan that keeps the window from painting until it ends.
+void MostraAttesa(QLabel *etichetta);

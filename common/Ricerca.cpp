@@ -2,6 +2,7 @@
 
 #include "common/Caratteri.h"
 #include "common/Caselle.h"
+#include "common/Finestra.h"
 #include "common/Testi.h"
 
 #include <QLabel>
@@ -69,9 +70,7 @@ void TfrmRicerca::FormClose()
 
 void TfrmRicerca::btnCercaMouseDown()
 {
-    // Painted at once: the search runs before the window paints again.
-    lblAttendere->show();
-    lblAttendere->repaint();
+    MostraAttesa(lblAttendere);
 }
 
 void TfrmRicerca::btnCercaClick()

@@ -61,9 +61,7 @@ void TfrmScheda::Configura(TDefinizione d)
     caselle = new TCaselle(this);
     for (const TCasella &c : std::as_const(definizione.caselle)) {
         const int capacita = definizione.tracciato->Campo(c.campo).Capacita;
-        caselle->Aggiungi(c.casella, capacita, c.tasti);
-        if (c.lunghezza > 0 && c.lunghezza < capacita)
-            caselle->LimitaDigitazione(c.casella, c.lunghezza);
+        caselle->Aggiungi(c.casella, c.lunghezza > 0 ? std::min(c.lunghezza, capacita) : capacita, c.tasti);
     }
     caselle->ImpostaUscita([this](QLineEdit *casella) {
         for (const TCasella &c : std::as_const(definizione.caselle))

@@ -35,9 +35,8 @@ public:
 
 protected:
     // A data-entry box and the record field it shows (an editable combo
-    // box by its edit box). The length limit is the field's capacity; a
-    // smaller lunghezza limits typing only, so that a stored longer text still
-    // shows whole. uscita rewrites the text when the user leaves the box,
+    // box by its edit box). Typing is limited to the field's capacity, or
+    // to a smaller lunghezza; a text the program sets shows whole. uscita rewrites the text when the user leaves the box,
     // rilascio after each key released in it.
     struct TCasella {
         QLineEdit *casella;

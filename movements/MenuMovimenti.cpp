@@ -3,6 +3,7 @@
 
 #include "common/Cartella.h"
 #include "common/Caselle.h"
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Messaggi.h"
 #include "common/Orologio.h"
@@ -194,7 +195,7 @@ void TfrmMenuMovimenti::UscitaElenco(QComboBox *elenco)
 
 void TfrmMenuMovimenti::btnVisualizzaMouseDown()
 {
-    ui->lblAttendere->show();
+    MostraAttesa(ui->lblAttendere);
 }
 
 void TfrmMenuMovimenti::Rifiuta(void (*messaggio)(const QString &), const QString &testo, QWidget *fuoco)
@@ -261,6 +262,8 @@ void TfrmMenuMovimenti::btnVisualizzaClick()
                        nullptr);
 
     ui->lblFile->setText(PercorsoDati(FileMovimenti(tipo, Trim(ui->txtAnno->text()))));
+    // The scan runs inside the list window's show.
+    MostraAttesa(ui->lblAttendere);
     ApriRiepilogo();
 }
 

@@ -1,8 +1,9 @@
 #include "movements/MenuRiepilogo.h"
 #include "ui_MenuRiepilogo.h"
 
-#include "common/Guida.h"
+#include "common/Finestra.h"
 #include "common/Formati.h"
+#include "common/Guida.h"
 #include "movements/Riepilogo.h"
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
@@ -32,11 +33,13 @@ void TfrmMenuRiepilogo::FormShow()
 
 void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
 {
-    ui->lblAttendere->show();
+    MostraAttesa(ui->lblAttendere);
 }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
+    // The scan runs inside the list window's show.
+    MostraAttesa(ui->lblAttendere);
     TfrmRiepilogo riepilogo(this);
     riepilogo.exec();
 }

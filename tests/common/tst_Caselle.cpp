@@ -5,6 +5,7 @@
 #include "common/RigaStato.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +93,17 @@ void TestCaselle::catenaEdEvidenziatori()
     }
     QVERIFY(effCodice->isVisible());
     QVERIFY(!finestra.findChild<QFrame *>("effNote")->isVisible());
-    QCOMPARE(a->maxLength(), 30);
+    QCOMPARE(caselle.LimiteDigitazione(a), 30);
+    // Typing and pasting stop at the limit; a text the program sets is whole.
+    a->setText(QString(40, QLatin1Char('x')));
+    QCOMPARE(a->text().size(), 40);
+    a->clear();
+    QGuiApplication::clipboard()->setText(QString(40, QLatin1Char('y')));
+    a->setFocus();
+    QTest::keySequence(a, QKeySequence::Paste);
+    QCOMPARE(a->text(), QString(30, QLatin1Char('y')));
+    QTest::keyClicks(a, QStringLiteral("z"));
+    QCOMPARE(a->text().size(), 30);
 }
 
 void TestCaselle::uscitaSoloQuandoLUtenteLascia()

@@ -150,7 +150,7 @@ void TestAnagrafica::caselleComeDaTabella()
     Ambiente amb;
     ApriScheda();
     QCOMPARE(frmAnagrafica->windowTitle(), QStringLiteral(" Quarvel 2.0 - Anagrafica Clienti"));
-    VerificaCapacita(frmAnagrafica, Controlli, TracciatoCliente);
+    VerificaCapacita(frmAnagrafica, Controlli, TracciatoCliente, {{"txtRata", 15}});
     VerificaEvidenze(frmAnagrafica, std::span(Controlli).first(45));
     for (const char *provincia : {"txtProvNasc", "txtProvRes"}) {
         QComboBox *combo = Combo(provincia);
@@ -398,6 +398,9 @@ void TestAnagrafica::catenaEImporti()
     } casi[] = {
         {"txtRata", "150", "150,00"}, {"txtRata", "12,3", "12,30"}, {"txtRata", "", "0,00"},
         {"txtTotale", ",5", "0,50"},  {"txtPreavviso", "", ""},     {"txtIva", "007", "007"},
+        // Typing stops at 15 characters; the money text shows whole.
+        {"txtTotale", "999999999999999", "999999999999999,00"},
+        {"txtRata", "1234567890123456", "123456789012345,00"},
     };
     for (const auto &caso : casi)
         QVERIFY2(DigitatoEInvio(Box(caso.casella), QString::fromLatin1(caso.digitato)) == QString::fromLatin1(caso.atteso),

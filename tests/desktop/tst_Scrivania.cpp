@@ -11,9 +11,13 @@
 #include "app/Password.h"
 #include "common/Immagine.h"
 #include "common/SceltaFile.h"
+#include "movements/MenuRiepilogo.h"
+#include "movements/MenuRiepilogoCarico.h"
+#include "movements/MenuRiepilogoScarico.h"
 #include "products/Magazzino.h"
 #include "suppliers/Fornitori.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -86,6 +90,59 @@ void ChiudiConIlMouse()
     });
 }
 
+// How many pixels of the X server's copy of a control are dark cyan, the
+// waiting labels' colour: what reached the screen, not what the control
+// would paint now.
+int PuntiCiano(QWidget *controllo)
+{
+    const QPoint origine = controllo->mapTo(controllo->window(), QPoint());
+    const QImage immagine = controllo->screen()
+                                ->grabWindow(controllo->window()->winId(), origine.x(), origine.y(),
+                                             controllo->width(), controllo->height())
+                                .toImage();
+    int punti = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            punti += c.red() < 40 && qAbs(c.green() - 0x8b) < 24 && qAbs(c.blue() - 0x8b) < 24;
+        }
+    return punti;
+}
+
+// A window's waiting label, once the window is painted without it.
+void AttesaNascosta(QWidget *finestra, QWidget *&attendere)
+{
+    attendere = Controllo<QLabel>(finestra, "lblAttendere");
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QTest::qWait(200);
+    QCOMPARE(PuntiCiano(attendere), 0);
+}
+
+// Runs azione when the first window of a class is about to show, before its
+// own show handler.
+class TAllaMostra : public QObject
+{
+public:
+    TAllaMostra(const char *classe, std::function<void()> azione) : classe(classe), azione(std::move(azione))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && azione && oggetto->inherits(classe)) {
+            azione();
+            azione = nullptr;
+        }
+        return false;
+    }
+
+private:
+    const char *classe;
+    std::function<void()> azione;
+};
+
 } // namespace
 
 class TestScrivania : public QObject
@@ -99,6 +156,8 @@ private slots:
     void evidenzaDopoUnMessaggio();
     void testoLungoDalPrimoCarattere();
     void invioSulPulsanteConIlFocus();
+    void attesaSulloSchermo_data();
+    void attesaSulloSchermo();
 };
 
 void TestScrivania::dialoghiInItaliano()
@@ -289,6 +348,55 @@ void TestScrivania::invioSulPulsanteConIlFocus()
         QVERIFY(calcola->grab().toImage() != conFocus);
         QVERIFY(movimento->isVisible());
     });
+}
+
+void TestScrivania::attesaSulloSchermo_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("inventario") << "inventario";
+    QTest::newRow("riepilogo dei carichi") << "carico";
+    QTest::newRow("riepilogo degli scarichi") << "scarico";
+    QTest::newRow("ricerca") << "ricerca";
+}
+
+void TestScrivania::attesaSulloSchermo()
+{
+    QFETCH(QString, finestra);
+    Ambiente amb;
+    AvviaProgramma();
+    // A quick click: the button pressed and released with no painting between.
+    const auto clicEScansione = [](QWidget *sezione, const char *elenco) {
+        QWidget *attendere = nullptr;
+        AttesaNascosta(sezione, attendere);
+        int punti = -1;
+        // On screen when the list window's show starts the scan.
+        TAllaMostra allaMostra(elenco, [&] { punti = PuntiCiano(attendere); });
+        SuFinestraModale([](QWidget *lista) { static_cast<QDialog *>(lista)->reject(); });
+        QTest::mouseClick(Controllo<QPushButton>(sezione, "btnVisualizza"), Qt::LeftButton);
+        QVERIFY2(punti > 20, qPrintable(QString::number(punti)));
+    };
+    if (finestra == QLatin1String("inventario")) {
+        MostraSezione(frmMenuRiepilogo);
+        clicEScansione(frmMenuRiepilogo, "TfrmRiepilogo");
+    } else if (finestra != QLatin1String("ricerca")) {
+        const bool carico = finestra == QLatin1String("carico");
+        QWidget *menu = carico ? static_cast<QWidget *>(frmMenuRiepilogoCarico) : frmMenuRiepilogoScarico;
+        MostraSezione(menu);
+        for (const char *nome : {"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"})
+            Controllo<QComboBox>(menu, nome)->setCurrentIndex(0);
+        clicEScansione(menu, carico ? "TfrmRiepilogoCarico" : "TfrmRiepilogoScarico");
+    } else {
+        MostraSezione(frmMagazzino);
+        SullaFinestraDi(frmMagazzino, "cmdTrova", [](QWidget *trova) {
+            QWidget *attendere = nullptr;
+            AttesaNascosta(trova, attendere);
+            // The search runs inside the click: what the screen holds right
+            // after it is what was painted before and during the scan.
+            QTest::mouseClick(Controllo<QPushButton>(trova, "btnCerca"), Qt::LeftButton);
+            QVERIFY(PuntiCiano(attendere) > 20);
+        });
+    }
+    QVERIFY(amb.messaggi.isEmpty());
 }
 
 QTEST_MAIN(TestScrivania)

@@ -126,6 +126,8 @@ private slots:
     void calcolatoreFallitoNonSalva_data();
     void calcolatoreFallitoNonSalva();
     void pulsantiDiCalcolo();
+    void risultatiInteri_data();
+    void risultatiInteri();
     void navigazione_data();
     void navigazione();
     void duplica();
@@ -378,6 +380,59 @@ void TestMagazzino::pulsantiDiCalcolo()
     QCOMPARE(Mostrati(amb).size(), 1);
     QCOMPARE(Box("txtGiacenza")->text(), QStringLiteral("0"));
     QCOMPARE(Box("txtValore")->text(), QStringLiteral("0,00"));
+}
+
+void TestMagazzino::risultatiInteri_data()
+{
+    // Boxes typed in order, then the button pressed (or Return in the last
+    // box): the box filled shows the whole result beyond its 15 characters.
+    QTest::addColumn<QStringList>("digitati");
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("Calcola") << QStringList{"txtPrezzo", "999999999999", "txtPercIva", "22"}
+                             << "btnCalcola" << "txtPrezzo_con_Iva" << "1219999999998,78";
+    QTest::newRow("Scorpora") << QStringList{"txtPrezzo_con_Iva", "999999999999999", "txtPercIva", "0"}
+                              << "btnScorpora" << "txtPrezzo" << "999999999999999,00";
+    QTest::newRow("Calcola valore") << QStringList{"txtCosto", "99999999999999", "txtGiacenza", "10"}
+                                    << "btnValore" << "txtValore" << "999999999999990,00";
+    QTest::newRow("uscita") << QStringList{"txtCosto", "999999999999999"} << QString() << "txtCosto"
+                            << "999999999999999,00";
+    QTest::newRow("uscita, digitazione troncata") << QStringList{"txtPrezzo", "1234567890123456"} << QString()
+                                                  << "txtPrezzo" << "123456789012345,00";
+}
+
+void TestMagazzino::risultatiInteri()
+{
+    QFETCH(QStringList, digitati);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, casella);
+    QFETCH(QString, atteso);
+    Ambiente amb;
+    ApriScheda();
+    for (qsizetype i = 0; i < digitati.size(); i += 2) {
+        QLineEdit *box = Box(qPrintable(digitati[i]));
+        // The stock takes no typing: the movement window fills it.
+        if (box->isReadOnly()) {
+            box->setText(digitati[i + 1]);
+            continue;
+        }
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, digitati[i + 1]);
+    }
+    if (pulsante.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        QTest::mouseClick(Controllo<QPushButton>(frmMagazzino, qPrintable(pulsante)), Qt::LeftButton);
+    QLineEdit *risultato = Box(qPrintable(casella));
+    QCOMPARE(risultato->text(), atteso);
+    QVERIFY(amb.messaggi.isEmpty());
+    // Only typing is limited: nothing more goes into the longer text.
+    risultato->setFocus();
+    risultato->end(false);
+    QTest::keyClicks(risultato, QStringLiteral("5"));
+    QCOMPARE(risultato->text(), atteso);
 }
 
 void TestMagazzino::navigazione_data()

@@ -7,6 +7,7 @@
 #include "common/Guida.h"
 #include "app/Password.h"
 #include "common/Campi.h"
+#include "common/Caselle.h"
 #include "common/Immagine.h"
 #include "validators/Validatore.h"
 
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,14 +126,22 @@ void VerificaVuota(QWidget *finestra, std::span<const char *const> controlli,
         QVERIFY2(Evidenza(finestra, nome)->isVisible() == (nome == evidenze.front()), nome);
 }
 
-void VerificaCapacita(QWidget *finestra, std::span<const char *const> controlli, const TTracciato &tracciato)
+void VerificaCapacita(QWidget *finestra, std::span<const char *const> controlli, const TTracciato &tracciato,
+                      const QHash<QByteArray, int> &limiti)
 {
+    const QList<TCaselle *> gruppi = finestra->findChildren<TCaselle *>(Qt::FindDirectChildrenOnly);
     for (int i = 0; i < int(controlli.size()); ++i) {
         const char *nome = controlli[i];
-        if (Tendina(finestra, nome) || finestra->findChild<QLineEdit *>(QLatin1String(nome)))
-            QCOMPARE(Casella(finestra, nome)->maxLength(), tracciato.Campo(i).Capacita);
-        else
+        if (Tendina(finestra, nome) || finestra->findChild<QLineEdit *>(QLatin1String(nome))) {
+            QLineEdit *casella = Casella(finestra, nome);
+            int limite = 0;
+            for (const TCaselle *gruppo : gruppi)
+                limite = std::max(limite, gruppo->LimiteDigitazione(casella));
+            QVERIFY2(limite == limiti.value(QByteArray(nome), tracciato.Campo(i).Capacita), nome);
+            QVERIFY2(casella->maxLength() == QLineEdit().maxLength(), nome);
+        } else {
             QVERIFY2(!Controllo<QLabel>(finestra, nome)->isVisible(), nome);
+        }
     }
 }
 

@@ -70,9 +70,11 @@ void RigheSchedaVuota(const char *dalMenu = "shown by the start menu");
 void VerificaVuota(QWidget *finestra, std::span<const char *const> controlli,
                    const QHash<QByteArray, QString> &attesi = {}, std::span<const char *const> evidenze = {});
 
-// Controls in record order: each box takes as many characters as its
-// field holds; a label (the attachments) is hidden.
-void VerificaCapacita(QWidget *finestra, std::span<const char *const> controlli, const TTracciato &tracciato);
+// Controls in record order: typing in each box stops at as many characters
+// as its field holds (or at its entry in limiti), while a text the program
+// sets is never cut; a label (the attachments) is hidden.
+void VerificaCapacita(QWidget *finestra, std::span<const char *const> controlli, const TTracciato &tracciato,
+                      const QHash<QByteArray, int> &limiti = {});
 
 // Each box has its highlight frame.
 void VerificaEvidenze(QWidget *finestra, std::span<const char *const> caselle);
