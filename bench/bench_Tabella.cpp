@@ -4,7 +4,7 @@
 // the same file in the same run; its peak resident memory is taken from a
 // child process that runs it once (ru_maxrss of the child).
 //
-// The archives (about 1 GB together) are made once in /tmp/quarvel15 and
+// The archives (about 1 GB together) are made once in /tmp/quarvel-bench and
 // kept there for the next runs.
 
 #include "Prova.h"
@@ -39,7 +39,7 @@ namespace {
 
 using namespace Prova;
 
-const QString CartellaProve = QStringLiteral("/tmp/quarvel15");
+const QString CartellaProve = QStringLiteral("/tmp/quarvel-bench");
 
 // A list window's list: the list behaviour over a list of the dialogs' size.
 class TLista
