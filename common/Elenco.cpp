@@ -219,12 +219,6 @@ bool PrecedeAZ(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
-void OrdinaRighe(QStringList &righe)
-{
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
-}
-
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
     // Each line is built once for the start of it that most comparisons
@@ -264,13 +258,6 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
     for (const TChiave &chiave : chiavi)
         ordine.push_back(chiave.riga);
     return ordine;
-}
-
-int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
-                    QString &ultimaChiave)
-{
-    return TrovaSuccessivo(static_cast<int>(righe.size()), [&](int i) { return righe[i]; }, selezionata,
-                           testoTrova, ultimaChiave);
 }
 
 int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezionata,

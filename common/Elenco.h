@@ -73,22 +73,19 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 // The order of sorted lists: character codes after turning a to z into A to Z;
 // a line that is the start of a longer one comes first.
 bool PrecedeAZ(QStringView a, QStringView b);
-// Sorts in that order; lines equal in it keep their order.
-void OrdinaRighe(QStringList &righe);
-// The positions of the lines in that order, each line built once.
+// The positions of the lines in that order, lines equal in it keeping
+// their order; each line built once.
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------
 
-// The line that find-next selects in a list that is not empty: selezionata is
-// the selected line (-1 for none, which counts as line 0). The key is the
+// The line that find-next selects among the lines numbered from 0 to
+// numero - 1, each built by riga when it is tested; -1 when there is none.
+// selezionata is the selected line (-1 for none, which counts as line 0). The key is the
 // find text as typed; the same key as ultimaChiave goes on after the
 // selected line and wraps around, a new key starts from line 0 without
 // wrapping; an empty key matches nothing. The selection stays when nothing
 // matches. ultimaChiave becomes the key.
-int TrovaSuccessivo(const QStringList &righe, int selezionata, const QString &testoTrova,
-                    QString &ultimaChiave);
-// The same over lines numbered from 0 to numero - 1, each built by riga when tested.
 int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
                     const QString &testoTrova, QString &ultimaChiave);
 

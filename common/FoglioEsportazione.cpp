@@ -206,11 +206,6 @@ QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     return documento;
 }
 
-bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento)
-{
-    return SalvaFile(percorso, documento);
-}
-
 bool SalvaFoglioEsportazione(const QString &percorso, const QString &nomeFoglio,
                              std::span<const TColonnaFoglio> colonne, qsizetype righe,
                              const TCellaFoglio &cella)

@@ -48,11 +48,9 @@ using TCellaFoglio = std::function<QByteArrayView(qsizetype riga, qsizetype colo
 bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi);
 
-// Writes the document to percorso, replacing any file of that name only when
-// every byte reached the disk; false, with any earlier file left whole, when
-// it cannot be created, written or closed.
-[[nodiscard]] bool SalvaFoglioEsportazione(const QString &percorso, const QByteArray &documento);
-// The same, the document made and written piece by piece.
+// Writes the document to percorso as it is made, piece by piece, replacing
+// any file of that name only when every byte reached the disk; false, with
+// any earlier file left whole, when it cannot be created, written or closed.
 [[nodiscard]] bool SalvaFoglioEsportazione(const QString &percorso, const QString &nomeFoglio,
                                            std::span<const TColonnaFoglio> colonne, qsizetype righe,
                                            const TCellaFoglio &cella);

@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 RispostaSceltaFile rispostaDiTest;
 } // namespace
@@ -23,7 +26,7 @@ QString ScegliFile(QWidget *proprietario, const QString &titolo, const QString &
         intestazione->setStretchLastSection(false);
         intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
         const int larghezze[] = {0, 110, 190, 150};
-        for (int colonna = 1; colonna < intestazione->count(); ++colonna)
+        for (int colonna = 1; colonna < std::min<int>(intestazione->count(), std::size(larghezze)); ++colonna)
             intestazione->resizeSection(colonna, larghezze[colonna]);
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

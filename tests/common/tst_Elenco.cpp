@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/Elenco.h"
@@ -6,6 +7,19 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QtTest>
+
+namespace {
+
+// The lines in the order of the sorted lists.
+QStringList Ordinate(const QStringList &righe)
+{
+    QStringList ordinate;
+    for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
+        ordinate << righe[i];
+    return ordinate;
+}
+
+} // namespace
 
 class TestElenco : public QObject
 {
@@ -77,8 +91,7 @@ void TestElenco::ordine()
 {
     QFETCH(QStringList, righe);
     QFETCH(QStringList, ordinate);
-    OrdinaRighe(righe);
-    QCOMPARE(righe, ordinate);
+    QCOMPARE(Ordinate(righe), ordinate);
 }
 
 void TestElenco::ordineSenzaRighe_data()
@@ -105,10 +118,7 @@ void TestElenco::ordineSenzaRighe()
     QFETCH(QStringList, righe);
     QStringList attese = righe;
     OrdinaRighe(attese);
-    QStringList ordinate;
-    for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
-        ordinate << righe[i];
-    QCOMPARE(ordinate, attese);
+    QCOMPARE(Ordinate(righe), attese);
 }
 
 void TestElenco::trovaSuccessivo_data()
@@ -141,7 +151,9 @@ void TestElenco::trovaSuccessivo()
     QFETCH(int, trovata);
 
     const QStringList righe = {"Alfa uno", "beta", "ALFA due", "gamma alfa", "delta è"};
-    QCOMPARE(TrovaSuccessivo(righe, selezionata, chiave, ultima), trovata);
+    QCOMPARE(TrovaSuccessivo(static_cast<int>(righe.size()), [&](int i) { return righe[i]; }, selezionata, chiave,
+                             ultima),
+             trovata);
     QCOMPARE(ultima, MaiuscoleAZ(chiave));
 }
 

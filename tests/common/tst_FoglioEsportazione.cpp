@@ -3,6 +3,7 @@
 
 #include "common/FoglioEsportazione.h"
 #include "common/Formati.h"
+#include "common/SalvaFile.h"
 #include "common/Testi.h"
 
 #include <QDir>
@@ -185,20 +186,20 @@ void TestFoglioEsportazione::salvataggio()
     const QByteArray secondo = FoglioEsportazione(QStringLiteral("Magazzino"), Colonne, {});
 
     // Created, then replaced whole by a shorter document.
-    QVERIFY(SalvaFoglioEsportazione(percorso, primo));
+    QVERIFY(SalvaFile(percorso, primo));
     QCOMPARE(LeggiFile(percorso), primo);
-    QVERIFY(SalvaFoglioEsportazione(percorso, secondo));
+    QVERIFY(SalvaFile(percorso, secondo));
     QCOMPARE(LeggiFile(percorso), secondo);
 
     // Something that is not a file stands in the way: nothing is written.
     const QString occupato = amb.percorso(QStringLiteral("Clienti.xls"));
     QVERIFY(QDir().mkdir(occupato));
-    QVERIFY(!SalvaFoglioEsportazione(occupato, primo));
+    QVERIFY(!SalvaFile(occupato, primo));
     QVERIFY(QFileInfo(occupato).isDir());
     // Nor is a named pipe opened, which nothing reads.
     const QString tubo = amb.percorso(QStringLiteral("Fornitori.xls"));
     CreaTubo(tubo);
-    QVERIFY(!SalvaFoglioEsportazione(tubo, primo));
+    QVERIFY(!SalvaFile(tubo, primo));
     QVERIFY(!QFileInfo(tubo).isFile());
     QCOMPARE(QDir(amb.cartella()).entryList(QDir::Files), QStringList{"Magazzino.xls"});
 }
@@ -219,7 +220,7 @@ void TestFoglioEsportazione::salvataggioAPezzi()
     Ambiente amb;
     const QString percorso = amb.percorso(QStringLiteral("Magazzino.xls"));
     const QByteArray vecchio = "export precedente";
-    QVERIFY(SalvaFoglioEsportazione(percorso, vecchio));
+    QVERIFY(SalvaFile(percorso, vecchio));
 
     // Cells given as stored bytes, one of them with markup to escape.
     QList<QStringList> testi;

@@ -1,5 +1,6 @@
 #include "Aiuti.h"
 
+#include "common/Elenco.h"
 #include "common/Testi.h"
 
 #include <QAbstractItemModel>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -77,6 +79,12 @@ QStringList RigheMostrate(QWidget *finestra)
 QString Blanchi(int n)
 {
     return QString(n, QLatin1Char(' '));
+}
+
+void OrdinaRighe(QStringList &righe)
+{
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
 }
 
 QString Cella(QTableView *grd, int riga, int colonna)

@@ -47,6 +47,10 @@ QStringList RigheMostrate(QWidget *finestra);
 // n blanks.
 QString Blanchi(int n);
 
+// Lines sorted one by one in the order of the sorted lists, equal ones
+// keeping their order: what a list must show.
+void OrdinaRighe(QStringList &righe);
+
 // The text of a grid cell.
 QString Cella(QTableView *grd, int riga, int colonna);
 
