@@ -53,9 +53,8 @@ constexpr char OpzioniFoglio[] =
 
 constexpr char Chiusura[] = "</table></body></html>";
 
-// A piece of the document is handed out once it holds this many bytes.
-constexpr qsizetype Pezzo = 1 << 20;
-// Data rows made at once by one of the stretches.
+// Data rows made at once by one of the stretches and handed out together
+// (about 1 MiB of a product export).
 constexpr qsizetype RigheTratto = 1024;
 
 // Appends a text as element content: the three characters that would end
@@ -126,7 +125,6 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 {
     using namespace std::string_view_literals;
     std::string documento;
-    documento.reserve(Pezzo + (1 << 16));
     documento += Apertura;
     AggiungiTesto(documento, CodificaWindows1252(nomeFoglio));
     documento += OpzioniFoglio;
@@ -140,6 +138,8 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         documento += "</td>";
     }
     documento += "</tr>";
+    if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento))))
+        return false;
 
     // The data rows are made in stretches, several side by side in a long
     // document, and handed on in order while the next ones are made.
@@ -170,21 +170,17 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     while (prossima < righe && std::ssize(pronti) < inVolo)
         avvia();
     while (!pronti.empty()) {
-        documento += pronti.front().get();
+        const std::string tratto = pronti.front().get();
         pronti.pop_front();
         if (prossima < righe)
             avvia();
-        if (std::ssize(documento) >= Pezzo) {
-            if (!scrivi(QByteArrayView(documento.data(), std::ssize(documento)))) {
-                for (std::future<std::string> &altro : pronti)
-                    altro.wait();
-                return false;
-            }
-            documento.clear();
+        if (!scrivi(QByteArrayView(tratto.data(), std::ssize(tratto)))) {
+            for (std::future<std::string> &altro : pronti)
+                altro.wait();
+            return false;
         }
     }
-    documento += Chiusura;
-    return scrivi(QByteArrayView(documento.data(), std::ssize(documento)));
+    return scrivi(Chiusura);
 }
 
 QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,

@@ -43,8 +43,8 @@ QByteArray FoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 using TCellaFoglio = std::function<QByteArrayView(qsizetype riga, qsizetype colonna, QByteArray &testo)>;
 
 // The same document for righe data rows whose cells cella gives, handed to
-// scrivi in pieces of about 1 MiB as it is made; false as soon as a piece is
-// not written.
+// scrivi in pieces as it is made (the head, each stretch of 1024 rows, the
+// end); false as soon as a piece is not written.
 bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonnaFoglio> colonne,
                               qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi);
 

@@ -10,9 +10,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <optional>
 
 namespace {
 
@@ -233,17 +231,13 @@ void TestFoglioEsportazione::salvataggioAPezzi()
     const QByteArray atteso = FoglioEsportazione(QStringLiteral("Magazzino"), Colonne, testi);
     QVERIFY(atteso.size() > (righe > 10 ? 3 : 0) * 1024 * 1024);
 
-    struct rlimit limiteVecchio {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limiteVecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    if (limite > 0) {
-        struct rlimit stretto = limiteVecchio;
-        stretto.rlim_cur = static_cast<rlim_t>(limite);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+    bool salvato = false;
+    {
+        std::optional<LimiteFile> limitato;
+        if (limite > 0)
+            limitato.emplace(limite);
+        salvato = SalvaFoglioEsportazione(percorso, QStringLiteral("Magazzino"), Colonne, righe, cella);
     }
-    const bool salvato = SalvaFoglioEsportazione(percorso, QStringLiteral("Magazzino"), Colonne, righe, cella);
-    setrlimit(RLIMIT_FSIZE, &limiteVecchio);
-    std::signal(SIGXFSZ, segnale);
 
     // Whole or not at all: a failure half way leaves the earlier file and no temporary one.
     QCOMPARE(salvato, limite == 0);
