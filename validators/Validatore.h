@@ -51,13 +51,10 @@ protected:
     virtual Verdetto Verifica(const QString &testo) const = 0;
 
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void FormCreate();
     void FormShow();
-    bool CasellaKeyDown(const QKeyEvent *tasto) const;
-    void CasellaKeyUp();
 
     Ui::TfrmValidatore *ui;
     const Forma forma;
