@@ -33,9 +33,9 @@ protected:
         QString istruzione; // lblTitolo
         QString casella;    // object name of the edit box
         QString icona;      // picture at the head of imgLogo
-        int limite;         // characters the user may type
-        bool soloCifre;     // digit filter
-        bool maiuscole;     // trimmed and upper-cased after every key
+        int limite;         // characters the user may put in
+        bool soloCifre;     // digits only
+        bool maiuscole;     // trimmed and upper-cased after every key and edit
     };
 
     // A check's outcome: the box to show and whether the window then closes.
