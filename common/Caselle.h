@@ -18,7 +18,8 @@ class TCaselle : public QObject
     Q_OBJECT
 public:
     enum class Tasti { Tutti, Cifre, Denaro };
-    // What a box makes of its whole text after each key released in it.
+    // What a box makes of its whole text after each key released in it and
+    // after any other edit by the user.
     using Riscrittura = QString (*)(const QString &);
 
     explicit TCaselle(QObject *parent = nullptr);
