@@ -1,18 +1,121 @@
 #include "common/Caselle.h"
 
-#include <QClipboard>
+#include "common/Testi.h"
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <algorithm>
 
+namespace {
+
+// How many characters up to code 32 open testo: what a rewrite that trims
+// takes from its start.
+qsizetype Iniziali(const QString &testo)
+{
+    qsizetype n = 0;
+    while (n < testo.size() && testo[n].unicode() <= 32)
+        ++n;
+    return n;
+}
+
+// testo rewritten by riscrivi; the cursor stays by the character it was next
+// to, past the blanks the rewrite takes from the start.
+QString Riscritto(TCaselle::Riscrittura riscrivi, const QString &testo, qsizetype &cursore)
+{
+    const QString nuovo = riscrivi(testo);
+    cursore = std::clamp<qsizetype>(cursore - (nuovo == testo ? 0 : Iniziali(testo)), 0, nuovo.size());
+    return nuovo;
+}
+
+} // namespace
+
+// A box's rule, asked by the box at every change of its text. setText empties
+// the box's undo history before it asks, so a text the program sets (and this
+// rule's own result) passes whole; every edit by the user (a key, a paste, a
+// drop, an input method) leaves a history behind. A key the key filter has
+// passed is the filter's and the key release's business.
+class TRegolaCasella : public QValidator
+{
+public:
+    TRegolaCasella(QLineEdit *casella, TCaselle::Tasti tasti, int limite, TCaselle::Riscrittura riscrivi)
+        : QValidator(casella), casella(casella), tasti(tasti), limite(limite), riscrivi(riscrivi),
+          prima(casella->text())
+    {
+    }
+
+    State validate(QString &testo, int &cursore) const override
+    {
+        const bool utente = casella->isUndoAvailable() && !tasto;
+        tasto = false;
+        if (utente && testo != prima)
+            Applica(testo, cursore);
+        prima = testo;
+        return Acceptable;
+    }
+
+    // The next change comes from a key the key filter let through.
+    mutable bool tasto = false;
+
+private:
+    // Keeps of what the edit put in (between the text that stayed before it
+    // and the text after the cursor) the characters the box admits, rewrites
+    // the whole, and then cuts what the edit put in to the space left.
+    void Applica(QString &testo, int &cursore) const
+    {
+        const qsizetype n = testo.size();
+        qsizetype dopo = 0;
+        while (dopo < n - cursore && dopo < prima.size() && testo[n - 1 - dopo] == prima[prima.size() - 1 - dopo])
+            ++dopo;
+        qsizetype inizio = 0;
+        while (inizio < cursore && inizio < prima.size() - dopo && testo[inizio] == prima[inizio])
+            ++inizio;
+        QString nuovo = testo.left(inizio);
+        for (const QChar c : QStringView(testo).sliced(inizio, n - dopo - inizio))
+            if (TCaselle::CarattereAmmesso(tasti, c))
+                nuovo += c;
+        qsizetype fine = nuovo.size();
+        nuovo += testo.right(dopo);
+        if (riscrivi) {
+            const qsizetype iniziali = Iniziali(nuovo);
+            nuovo = Riscritto(riscrivi, nuovo, fine);
+            inizio = std::clamp<qsizetype>(inizio - iniziali, 0, fine);
+        }
+        if (limite > 0 && nuovo.size() > limite) {
+            const qsizetype taglio = std::min(nuovo.size() - limite, fine - inizio);
+            nuovo.remove(fine - taglio, taglio);
+            fine -= taglio;
+            if (riscrivi)
+                nuovo = Riscritto(riscrivi, nuovo, fine);
+        }
+        testo = nuovo;
+        cursore = static_cast<int>(fine);
+    }
+
+    QLineEdit *casella;
+    const TCaselle::Tasti tasti;
+    const int limite;
+    const TCaselle::Riscrittura riscrivi;
+    mutable QString prima; // the text before the change asked about
+};
+
 TCaselle::TCaselle(QObject *parent) : QObject(parent) {}
 
-void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia)
+QString TCaselle::Rifilato(const QString &testo)
+{
+    return Trim(testo);
+}
+
+QString TCaselle::MaiuscoloRifilato(const QString &testo)
+{
+    return MaiuscoleAZ(Trim(testo));
+}
+
+void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evidenzia, Riscrittura riscrivi)
 {
     QWidget *bersaglio = casella;
     if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella) {
@@ -39,7 +142,11 @@ void TCaselle::Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti, bool evi
         evidenziatore->hide();
     }
     bersaglio->installEventFilter(this);
-    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, std::max(lunghezza, 0), proprio, {}};
+    Voce voce{casella, bersaglio, evidenziatore, tasti, nullptr, std::max(lunghezza, 0), proprio, {}, nullptr, riscrivi};
+    if (lunghezza > 0 || tasti != Tasti::Tutti || riscrivi) {
+        voce.regola = new TRegolaCasella(casella, tasti, voce.digitazione, riscrivi);
+        casella->setValidator(voce.regola);
+    }
     caselle.append(voce);
     if (evidenziatore && !proprio)
         PosizionaEvidenziatore(caselle.last());
@@ -98,10 +205,12 @@ bool TCaselle::TastoAmmesso(Tasti tasti, int tasto, const QString &testo)
     default:
         break;
     }
-    if (testo.size() != 1)
-        return false;
-    const QChar c = testo.at(0);
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    return testo.size() == 1 && CarattereAmmesso(tasti, testo.at(0));
+}
+
+bool TCaselle::CarattereAmmesso(Tasti tasti, QChar c)
+{
+    if (tasti == Tasti::Tutti || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
         return true;
     return tasti == Tasti::Denaro && c == QLatin1Char(',');
 }
@@ -140,6 +249,8 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         break;
     case QEvent::KeyPress: {
         auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (voce.regola)
+            voce.regola->tasto = false;
         if (tastoPremuto)
             tastoPremuto(voce.casella);
         if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
@@ -155,18 +266,10 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
                 successivo->setFocus(Qt::TabFocusReason);
             return true;
         }
-        // A paste takes what fits the typing limit.
-        if (voce.digitazione > 0 && tasto->matches(QKeySequence::Paste)) {
-            QLineEdit *c = voce.casella;
-            const qsizetype spazio = voce.digitazione - (c->text().size() - c->selectedText().size());
-            const QString incolla = QGuiApplication::clipboard()->text();
-            if (!c->isReadOnly())
-                c->insert(incolla.left(std::max<qsizetype>(spazio, 0)));
-            return true;
-        }
-        // Tab and shortcuts belong to the framework.
+        // Tab and shortcuts belong to the framework; a paste, by any key,
+        // passes the box's rule.
         if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab
-            || (tasto->modifiers() & Qt::ControlModifier))
+            || (tasto->modifiers() & Qt::ControlModifier) || tasto->matches(QKeySequence::Paste))
             return false;
         if (!TastoAmmesso(voce.tasti, tasto->key(), tasto->text()))
             return true;
@@ -175,9 +278,22 @@ bool TCaselle::eventFilter(QObject *oggetto, QEvent *evento)
             if (c->text().size() - c->selectedText().size() + tasto->text().size() > voce.digitazione)
                 return true;
         }
+        if (voce.regola && !tasto->text().isEmpty())
+            voce.regola->tasto = true;
         break;
     }
     case QEvent::KeyRelease:
+        if (voce.regola)
+            voce.regola->tasto = false;
+        if (voce.riscrivi) {
+            QLineEdit *c = voce.casella;
+            qsizetype cursore = c->cursorPosition();
+            const QString nuovo = Riscritto(voce.riscrivi, c->text(), cursore);
+            if (nuovo != c->text()) {
+                c->setText(nuovo);
+                c->setCursorPosition(static_cast<int>(cursore));
+            }
+        }
         if (tastoRilasciato)
             tastoRilasciato(voce.casella);
         break;

@@ -7,15 +7,20 @@
 
 class QFrame;
 class QLineEdit;
+class TRegolaCasella;
 
 // The data-entry boxes of a window: a highlight rectangle while a box has the
 // focus, Return moving the focus along a fixed chain, key filters for number
-// boxes, and an exit rule run when the user leaves a box.
+// boxes, one rule for what the user puts into a box, and an exit rule run
+// when the user leaves a box.
 class TCaselle : public QObject
 {
     Q_OBJECT
 public:
     enum class Tasti { Tutti, Cifre, Denaro };
+    // What a box makes of its whole text after each key released in it and
+    // after any other edit by the user.
+    using Riscrittura = QString (*)(const QString &);
 
     explicit TCaselle(QObject *parent = nullptr);
 
@@ -23,12 +28,15 @@ public:
     // "eff" + the box's name without "txt" shows while the box has the focus:
     // the form's own frame of that name, or else a yellow rectangle placed
     // around the box.
-    // lunghezza > 0 limits typing to that many characters; a longer text the
-    // program sets is shown whole.
+    // What the user puts in, by keys, paste, drop or input method, obeys one
+    // rule: only the characters tasti admits, at most lunghezza characters
+    // in all (when > 0), and riscrivi applied to the text (keys: on release).
+    // A key that breaks the rule is discarded; any other way in keeps what
+    // obeys it. A text the program sets is shown whole, unfiltered.
     // The edit box of an editable combo box stands for the combo: the combo
     // takes the focus and the keys, carries the name and gets the highlight.
     void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
-                  bool evidenzia = true);
+                  bool evidenzia = true, Riscrittura riscrivi = nullptr);
 
     // Return from the last box wraps to the first (off: Return stays put).
     void ChiudiCatena(bool chiusa) { catenaChiusa = chiusa; }
@@ -47,7 +55,8 @@ public:
     // filter act on it (Return and discarded keys included).
     void ImpostaTastoPremuto(std::function<void(QLineEdit *)> azione) { tastoPremuto = std::move(azione); }
 
-    // Run on each key release that reaches a box, after the key has done its work.
+    // Run on each key release that reaches a box, after the key has done its
+    // work and the box's riscrivi.
     void ImpostaTastoRilasciato(std::function<void(QLineEdit *)> azione)
     {
         tastoRilasciato = std::move(azione);
@@ -60,6 +69,12 @@ public:
 
     // True when a key with this code and text passes the filter of that kind.
     static bool TastoAmmesso(Tasti tasti, int tasto, const QString &testo);
+    // True when a character may stand in a box of that kind.
+    static bool CarattereAmmesso(Tasti tasti, QChar c);
+
+    // Riscritture: the text trimmed; trimmed with a to z upper-cased.
+    static QString Rifilato(const QString &testo);
+    static QString MaiuscoloRifilato(const QString &testo);
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -74,6 +89,8 @@ private:
         int digitazione = 0;
         bool proprio = false; // the highlight is the form's own, placed by it
         std::function<void()> invio;
+        TRegolaCasella *regola = nullptr; // none where nothing is to check
+        Riscrittura riscrivi = nullptr;
     };
     int Indice(const QObject *oggetto) const;
     void PosizionaEvidenziatore(const Voce &voce);

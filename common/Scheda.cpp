@@ -61,24 +61,13 @@ void TfrmScheda::Configura(TDefinizione d)
     caselle = new TCaselle(this);
     for (const TCasella &c : std::as_const(definizione.caselle)) {
         const int capacita = definizione.tracciato->Campo(c.campo).Capacita;
-        caselle->Aggiungi(c.casella, c.lunghezza > 0 ? std::min(c.lunghezza, capacita) : capacita, c.tasti);
+        caselle->Aggiungi(c.casella, c.lunghezza > 0 ? std::min(c.lunghezza, capacita) : capacita, c.tasti, true,
+                          c.rilascio);
     }
     caselle->ImpostaUscita([this](QLineEdit *casella) {
         for (const TCasella &c : std::as_const(definizione.caselle))
             if (c.casella == casella && c.uscita)
                 casella->setText(c.uscita(casella->text()));
-    });
-    caselle->ImpostaTastoRilasciato([this](QLineEdit *casella) {
-        for (const TCasella &c : std::as_const(definizione.caselle)) {
-            if (c.casella != casella || !c.rilascio)
-                continue;
-            const QString testo = c.rilascio(casella->text());
-            if (testo != casella->text()) {
-                const int cursore = std::min<int>(casella->cursorPosition(), testo.size());
-                casella->setText(testo);
-                casella->setCursorPosition(cursore);
-            }
-        }
     });
 
     auto *rigaStato = new TRigaStato(this, definizione.panInfo);

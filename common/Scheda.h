@@ -35,9 +35,11 @@ public:
 
 protected:
     // A data-entry box and the record field it shows (an editable combo
-    // box by its edit box). Typing is limited to the field's capacity, or
-    // to a smaller lunghezza; a text the program sets shows whole. uscita rewrites the text when the user leaves the box,
-    // rilascio after each key released in it.
+    // box by its edit box). What the user puts in, whatever the way, is
+    // limited to the field's capacity, or to a smaller lunghezza, and to the
+    // characters of tasti; a text the program sets shows whole. uscita
+    // rewrites the text when the user leaves the box, rilascio after each key
+    // released in it and after any other edit by the user (TCaselle).
     struct TCasella {
         QLineEdit *casella;
         int campo;

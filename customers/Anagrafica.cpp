@@ -17,10 +17,6 @@
 #include "customers/TrovaClienti.h"
 #include "validators/ApriValidatore.h"
 
-#include <QKeyEvent>
-
-#include <algorithm>
-
 TfrmAnagrafica *frmAnagrafica = nullptr;
 
 namespace {
@@ -31,30 +27,6 @@ const QString FormatoData = QStringLiteral(
 const QString CartellaNonArchiviata =
     QStringLiteral("Attenzione: l'abbinamento di una cartella ad un Cliente può avvenire soltanto "
                    "dopo che la scheda è stata inserita in archivio.");
-
-// The box of an editable combo box, or the box itself.
-QLineEdit *Casella(QObject *oggetto)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(oggetto))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit *>(oggetto);
-}
-
-// Rewrites a box's text after a key release, keeping the cursor where the
-// user left it among the characters that stay.
-void Riscrivi(QLineEdit *casella, bool maiuscole)
-{
-    const QString testo = casella->text();
-    QString nuovo = Trim(testo);
-    if (maiuscole)
-        nuovo = MaiuscoleAZ(nuovo);
-    if (nuovo == testo)
-        return;
-    const qsizetype tolti = testo.indexOf(Trim(testo));
-    const qsizetype cursore = std::clamp<qsizetype>(casella->cursorPosition() - tolti, 0, nuovo.size());
-    casella->setText(nuovo);
-    casella->setCursorPosition(static_cast<int>(cursore));
-}
 
 } // namespace
 
@@ -72,6 +44,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), ui(new Ui:
 
     using S = TSchedaCliente;
     using T = TCaselle::Tasti;
+    const auto Maiuscolo = &TCaselle::MaiuscoloRifilato;
     TDefinizione d;
     d.archivio = QString::fromLatin1(FileClienti);
     d.tracciato = &TracciatoCliente;
@@ -79,16 +52,16 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), ui(new Ui:
     d.caselle = {
         {ui->txtCognome, S::Cognome},
         {ui->txtNome, S::Nome},
-        {ui->txtCodFisc, S::CodFisc},
-        {ui->txtSesso, S::Sesso},
+        {ui->txtCodFisc, S::CodFisc, T::Tutti, nullptr, 0, Maiuscolo},
+        {ui->txtSesso, S::Sesso, T::Tutti, nullptr, 0, Maiuscolo},
         {ui->txtDataNasc, S::DataNasc},
         {ui->txtComuneNasc, S::ComuneNasc},
-        {ui->txtProvNasc->lineEdit(), S::ProvNasc},
+        {ui->txtProvNasc->lineEdit(), S::ProvNasc, T::Tutti, nullptr, 0, Maiuscolo},
         {ui->txtIva, S::PartitaIva, T::Cifre},
         {ui->txtIndirizzo, S::Indirizzo},
         {ui->txtCap, S::Cap},
         {ui->txtComuneRes, S::ComuneRes},
-        {ui->txtProvRes->lineEdit(), S::ProvRes},
+        {ui->txtProvRes->lineEdit(), S::ProvRes, T::Tutti, nullptr, 0, Maiuscolo},
         {ui->txtStato, S::Stato},
         {ui->txtFamiliari, S::Familiari},
         {ui->txtRecapito, S::Recapito},
@@ -96,10 +69,10 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), ui(new Ui:
         {ui->txtTelCel, S::TelCel},
         {ui->txtTelUff, S::TelUff},
         {ui->txtFax, S::Fax},
-        {ui->txtEmail, S::Email},
+        {ui->txtEmail, S::Email, T::Tutti, nullptr, 0, &TCaselle::Rifilato},
         {ui->txtQualifiche, S::Qualifiche},
         {ui->txtProfessione, S::Professione},
-        {ui->txtIban, S::Iban},
+        {ui->txtIban, S::Iban, T::Tutti, nullptr, 0, Maiuscolo},
         {ui->txtIntestatario, S::Intestatario},
         {ui->txtBanca, S::Banca},
         {ui->txtCarta, S::Carta, T::Cifre},
@@ -161,10 +134,6 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), ui(new Ui:
                 ui->shpSepara03,
                 ui->shpSepara04};
     Configura(std::move(d));
-
-    for (QWidget *casella : std::initializer_list<QWidget *>{ui->txtCodFisc, ui->txtSesso, ui->txtProvNasc,
-                                                             ui->txtProvRes, ui->txtIban, ui->txtEmail})
-        casella->installEventFilter(this);
 
     const std::pair<QAbstractButton *, void (TfrmAnagrafica::*)()> comandi[] = {
         {ui->cmdTrova, &TfrmAnagrafica::cmdTrovaClick},
@@ -255,15 +224,6 @@ bool TfrmAnagrafica::VerificaSalvataggio()
     if (Trim(ui->txtPreavviso->text()).isEmpty())
         return rifiuta(avviso, manca + QStringLiteral("i giorni di preavviso."), ui->txtPreavviso);
     return true;
-}
-
-bool TfrmAnagrafica::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyRelease) {
-        if (QLineEdit *casella = Casella(oggetto))
-            Riscrivi(casella, casella != ui->txtEmail);
-    }
-    return TfrmScheda::eventFilter(oggetto, evento);
 }
 
 void TfrmAnagrafica::cmdTrovaClick()

@@ -43,8 +43,6 @@ protected:
     bool VerificaSalvataggio() override;
     // Today as start and next due date; no province picked.
     void CompletaSchedaVuota() override;
-    // The key-up rules: codes upper-cased and trimmed, the e-mail trimmed.
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     Ui::TfrmAnagrafica *ui;

@@ -27,6 +27,9 @@ const QString ZeroIntero = QStringLiteral("0");
 const QString AvvisoCalcola =
     QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
                    "l'aliquota IVA prima di premere il pulsante Calcola.");
+const QString AvvisoCosto =
+    QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo prima di premere il "
+                   "pulsante Salva.");
 const QString AvvisoScorpora =
     QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
                    "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.");
@@ -278,8 +281,10 @@ bool TfrmMagazzino::PreparaSalvataggio()
     // focus as they are, so that its resets never reach a stored product.
     if (!CalcolaPrezzi(CalcolaPrezzoConIva, AvvisoCalcola, false))
         return false;
+    // The stock converts by now: what fails is the cost.
     if (!CalcolaValoreMerce(false)) {
-        AvvisaArchivio();
+        Messaggi::Avviso(AvvisoCosto);
+        ui->txtCosto->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;

@@ -15,20 +15,6 @@
 
 TfrmFornitori *frmFornitori = nullptr;
 
-namespace {
-
-QString Rifilato(const QString &testo)
-{
-    return Trim(testo);
-}
-
-QString MaiuscoloRifilato(const QString &testo)
-{
-    return MaiuscoleAZ(Trim(testo));
-}
-
-} // namespace
-
 TfrmFornitori::TfrmFornitori(QWidget *parent) : TfrmScheda(parent), ui(new Ui::TfrmFornitori)
 {
     ui->setupUi(this);
@@ -37,6 +23,8 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : TfrmScheda(parent), ui(new Ui::T
 
     using F = TSchedaFornitore;
     using T = TCaselle::Tasti;
+    const auto Rifilato = &TCaselle::Rifilato;
+    const auto MaiuscoloRifilato = &TCaselle::MaiuscoloRifilato;
     TDefinizione d;
     d.archivio = QString::fromLatin1(FileFornitori);
     d.tracciato = &TracciatoFornitore;

@@ -7,10 +7,6 @@
 #include "common/Formati.h"
 #include "common/Testi.h"
 
-#include <QKeyEvent>
-
-#include <algorithm>
-
 TfrmValidatore::TfrmValidatore(QWidget *parent, const Forma &forma_)
     : TfrmDialogo(parent), ui(new Ui::TfrmValidatore), forma(forma_)
 {
@@ -36,13 +32,13 @@ TfrmValidatore::~TfrmValidatore()
 void TfrmValidatore::FormCreate()
 {
     ImpostaFormatiProgramma();
-    // Return and the digit filter are the shared box rules; the typing limit
-    // is this window's own filter, which sees each key first.
+    // The typing limit, the digit filter, the upper case and Return are the
+    // shared box rules.
     auto *caselle = new TCaselle(this);
-    caselle->Aggiungi(ui->txtValore, 0,
-                      forma.soloCifre ? TCaselle::Tasti::Cifre : TCaselle::Tasti::Tutti, false);
+    caselle->Aggiungi(ui->txtValore, forma.limite,
+                      forma.soloCifre ? TCaselle::Tasti::Cifre : TCaselle::Tasti::Tutti, false,
+                      forma.maiuscole ? &TCaselle::MaiuscoloRifilato : nullptr);
     caselle->ImpostaSuccessivo(ui->txtValore, ui->btnControlla);
-    ui->txtValore->installEventFilter(this);
 }
 
 void TfrmValidatore::showEvent(QShowEvent *event)
@@ -64,47 +60,6 @@ void TfrmValidatore::ImpostaTesto(const QString &testo)
 QLineEdit *TfrmValidatore::Casella() const
 {
     return ui->txtValore;
-}
-
-bool TfrmValidatore::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (oggetto == ui->txtValore) {
-        if (evento->type() == QEvent::KeyPress)
-            return CasellaKeyDown(static_cast<QKeyEvent *>(evento));
-        if (evento->type() == QEvent::KeyRelease && forma.maiuscole)
-            CasellaKeyUp();
-    }
-    return TfrmDialogo::eventFilter(oggetto, evento);
-}
-
-// True when the key would type the box past its limit (the key is swallowed).
-// Only typing is limited: a longer text set by the program stays whole and
-// can still be shortened.
-bool TfrmValidatore::CasellaKeyDown(const QKeyEvent *tasto) const
-{
-    const QString testo = tasto->text();
-    if (testo.isEmpty() || (tasto->modifiers() & Qt::ControlModifier)
-        || !std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.isPrint(); }))
-        return false;
-    const QLineEdit *casella = ui->txtValore;
-    return casella->text().size() - casella->selectedText().size() + testo.size() > forma.limite;
-}
-
-void TfrmValidatore::CasellaKeyUp()
-{
-    QLineEdit *casella = ui->txtValore;
-    const QString testo = casella->text();
-    const QString nuovo = MaiuscoleAZ(Trim(testo));
-    if (nuovo == testo)
-        return;
-    // The cursor stays by the character it was next to.
-    qsizetype iniziali = 0;
-    while (iniziali < testo.size() && testo[iniziali].unicode() <= 32)
-        ++iniziali;
-    const qsizetype cursore = std::clamp<qsizetype>(casella->cursorPosition() - iniziali, 0,
-                                                    nuovo.size());
-    casella->setText(nuovo);
-    casella->setCursorPosition(static_cast<int>(cursore));
 }
 
 void TfrmValidatore::btnControllaClick()

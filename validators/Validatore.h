@@ -33,9 +33,9 @@ protected:
         QString istruzione; // lblTitolo
         QString casella;    // object name of the edit box
         QString icona;      // picture at the head of imgLogo
-        int limite;         // characters the user may type
-        bool soloCifre;     // digit filter
-        bool maiuscole;     // trimmed and upper-cased after every key
+        int limite;         // characters the user may put in
+        bool soloCifre;     // digits only
+        bool maiuscole;     // trimmed and upper-cased after every key and edit
     };
 
     // A check's outcome: the box to show and whether the window then closes.
@@ -51,13 +51,10 @@ protected:
     virtual Verdetto Verifica(const QString &testo) const = 0;
 
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void FormCreate();
     void FormShow();
-    bool CasellaKeyDown(const QKeyEvent *tasto) const;
-    void CasellaKeyUp();
 
     Ui::TfrmValidatore *ui;
     const Forma forma;

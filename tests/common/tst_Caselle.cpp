@@ -19,6 +19,8 @@ class TestCaselle : public QObject
 private slots:
     void filtroTasti_data();
     void filtroTasti();
+    void incollaDoveStaIlCursore_data();
+    void incollaDoveStaIlCursore();
     void catenaEdEvidenziatori();
     void uscitaSoloQuandoLUtenteLascia();
     void evidenziatoreDelModuloEInvio();
@@ -64,6 +66,57 @@ void TestCaselle::filtroTasti()
     // Text written by the program is not filtered.
     casella->setText(QStringLiteral("x,y"));
     QCOMPARE(casella->text(), QStringLiteral("x,y"));
+}
+
+void TestCaselle::incollaDoveStaIlCursore_data()
+{
+    QTest::addColumn<int>("tasti");
+    QTest::addColumn<bool>("maiuscole");
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<int>("inizio");
+    QTest::addColumn<int>("selezione");
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("atteso");
+    QTest::addColumn<int>("cursore");
+    const int cifre = int(TCaselle::Tasti::Cifre);
+    const int tutti = int(TCaselle::Tasti::Tutti);
+    // The box takes 6 characters.
+    QTest::newRow("digits in the middle, cut to the space left")
+        << cifre << false << "1234" << 2 << 0 << "a5b6c7" << "125634" << 4;
+    QTest::newRow("over a selection") << cifre << false << "123456" << 2 << 2 << "x9y8z7" << "129856" << 4;
+    QTest::newRow("program text over the limit takes nothing")
+        << cifre << false << "12345678" << 8 << 0 << "9" << "12345678" << 8;
+    QTest::newRow("upper case and trimmed before the cut")
+        << tutti << true << "ab" << 2 << 0 << " cd e " << "AB CD" << 5;
+    QTest::newRow("leading blanks") << tutti << true << "" << 0 << 0 << "   xy" << "XY" << 2;
+}
+
+// A paste keeps the text around the cursor; of what it brings, what the box
+// admits and what fits.
+void TestCaselle::incollaDoveStaIlCursore()
+{
+    QFETCH(int, tasti);
+    QFETCH(bool, maiuscole);
+    QFETCH(QString, prima);
+    QFETCH(int, inizio);
+    QFETCH(int, selezione);
+    QFETCH(QString, incollato);
+    QFETCH(QString, atteso);
+    QFETCH(int, cursore);
+    Ambiente amb;
+    QWidget finestra;
+    auto *casella = new QLineEdit(&finestra);
+    casella->setObjectName("txtCodice");
+    TCaselle caselle;
+    caselle.Aggiungi(casella, 6, TCaselle::Tasti(tasti), true, maiuscole ? &TCaselle::MaiuscoloRifilato : nullptr);
+    finestra.show();
+    casella->setText(prima);
+    QCOMPARE(casella->text(), prima);
+    casella->setSelection(inizio, selezione);
+    QGuiApplication::clipboard()->setText(incollato);
+    casella->paste();
+    QCOMPARE(casella->text(), atteso);
+    QCOMPARE(casella->cursorPosition(), cursore);
 }
 
 void TestCaselle::catenaEdEvidenziatori()

@@ -294,7 +294,11 @@ void TestMagazzino::calcolatoreFallitoNonSalva_data()
         << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA "
            "prima di premere il pulsante Calcola."
         << "txtPrezzo";
-    QTest::newRow("cost with two commas") << "txtCosto" << int(A::Costo) << "2,,5" << AvvisoArchivio() << "txtCosto";
+    QTest::newRow("cost with two commas")
+        << "txtCosto" << int(A::Costo) << "1,,2"
+        << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo prima di premere il pulsante "
+           "Salva."
+        << "txtCosto";
     QTest::newRow("stock that is no number") << "txtGiacenza" << int(A::Giacenza) << "4a"
                                                << AvvisoArchivio() << "txtNote";
 }

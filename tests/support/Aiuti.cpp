@@ -5,9 +5,14 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QtTest>
@@ -125,4 +130,66 @@ void VerificaPdfNonScritto(const Ambiente &amb, const QString &nomeFile)
                  + QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
                                   "installazione del programma."));
     QVERIFY(amb.aperture.isEmpty());
+}
+
+const char *NomeVia(Via via)
+{
+    switch (via) {
+    case Via::Tasti:
+        return "keys";
+    case Via::CtrlV:
+        return "Ctrl+V";
+    case Via::MaiuscIns:
+        return "Shift+Insert";
+    case Via::Menu:
+        return "menu paste";
+    case Via::Trascina:
+        return "drop";
+    case Via::MetodoInput:
+        return "input method";
+    }
+    return "";
+}
+
+void Immetti(QLineEdit *casella, Via via, const QString &testo)
+{
+    QWidget *fuoco = casella;
+    if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella)
+        fuoco = combo;
+    fuoco->setFocus();
+    casella->clear();
+    QGuiApplication::clipboard()->setText(testo);
+    switch (via) {
+    case Via::Tasti:
+        QTest::keyClicks(fuoco, testo);
+        break;
+    case Via::CtrlV:
+        QTest::keyClick(fuoco, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Via::MaiuscIns:
+        QTest::keyClick(fuoco, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Via::Menu:
+        casella->paste();
+        break;
+    case Via::Trascina: {
+        QMimeData dati;
+        dati.setText(testo);
+        const QPoint punto = casella->rect().center();
+        QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(casella, &entra);
+        QDragMoveEvent muove(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(casella, &muove);
+        QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(casella, &lascia);
+        QVERIFY(lascia.isAccepted());
+        break;
+    }
+    case Via::MetodoInput: {
+        QInputMethodEvent metodo;
+        metodo.setCommitString(testo);
+        QApplication::sendEvent(fuoco, &metodo);
+        break;
+    }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+class QLineEdit;
 class QTableView;
 
 // Small helpers shared by the test programs.
@@ -66,3 +67,15 @@ QString TestoPdf(const QString &file);
 
 // The one box that says the card's PDF could not be written, and nothing opened.
 void VerificaPdfNonScritto(const Ambiente &amb, const QString &nomeFile);
+
+// The ways a text reaches a box from the user.
+enum class Via { Tasti, CtrlV, MaiuscIns, Menu, Trascina, MetodoInput };
+inline constexpr Via TutteLeVie[] = {Via::Tasti, Via::CtrlV,    Via::MaiuscIns,
+                                     Via::Menu,  Via::Trascina, Via::MetodoInput};
+const char *NomeVia(Via via);
+
+// Empties the box (as the program does), gives it the focus (its combo box's,
+// where it is one) and puts testo into it that way: typed key by key, pasted
+// from the clipboard by Ctrl+V or Shift+Insert or by the context menu's
+// paste, dropped, or committed by an input method.
+void Immetti(QLineEdit *casella, Via via, const QString &testo);
