@@ -19,18 +19,26 @@ namespace {
 QList<QWidget *> finestre;
 std::function<void()> terminazioneDiTest;
 
-// Qt's own dialogs, buttons and tool tips in Italian, whatever the locale.
+bool InstallaTraduzione(const QString &nome, const QString &cartella)
+{
+    auto *traduttore = new QTranslator(QCoreApplication::instance());
+    if (traduttore->load(nome, cartella) && QCoreApplication::installTranslator(traduttore))
+        return true;
+    delete traduttore;
+    return false;
+}
+
+// Qt's own dialogs, buttons and tool tips in Italian, whatever the locale:
+// Qt's translation, then ours for the few texts it lacks (the translator
+// installed last is asked first).
 void CaricaTraduzioniQt()
 {
     static bool caricate = false;
     if (caricate)
         return;
-    auto *traduttore = new QTranslator(QCoreApplication::instance());
-    if (traduttore->load(QStringLiteral("qtbase_it"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        caricate = QCoreApplication::installTranslator(traduttore);
-    else
-        delete traduttore;
+    caricate = InstallaTraduzione(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (caricate)
+        InstallaTraduzione(QStringLiteral("qtbase_aggiunte_it"), QStringLiteral(":/traduzioni"));
 }
 
 template <typename T>

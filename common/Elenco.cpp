@@ -179,6 +179,9 @@ QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi)
             break;
         }
     }
+    // A line break or other control code inside a field stays on its line, as a blank.
+    QChar *const fine = riga.data() + riga.size();
+    std::replace_if(riga.data(), fine, [](QChar c) { return c.unicode() < 32; }, QLatin1Char(' '));
     return riga;
 }
 
@@ -270,7 +273,7 @@ int TrovaSuccessivo(int n, const std::function<QString(int)> &riga, int selezion
     const QString chiave = MaiuscoleAZ(testoTrova);
     const bool stessaChiave = chiave == ultimaChiave;
     ultimaChiave = chiave;
-    if (chiave.isEmpty())
+    if (Trim(chiave).isEmpty())
         return selezionata;
     // The same key goes on after the selected line and tests it last;
     // a new key tests from line 0 to the last.

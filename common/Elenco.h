@@ -59,7 +59,8 @@ constexpr TPezzoRiga PezzoUnita(int primo, int secondo, int larghezza)
 }
 constexpr TPezzoRiga PezzoCoda(int campo) { return {TPezzoRiga::TTipo::Coda, {}, campo}; }
 
-// A line made of its pieces, in order.
+// A line made of its pieces, in order; a code below 32 inside a field
+// (a line break) becomes a blank, so the line stays one line.
 QString ComponiRiga(const TFonteCampi &fonte, std::span<const TPezzoRiga> pezzi);
 
 // --- Matching and order --------------------------------------------------
@@ -84,7 +85,7 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 // selezionata is the selected line (-1 for none, which counts as line 0). The key is the
 // find text as typed; the same key as ultimaChiave goes on after the
 // selected line and wraps around, a new key starts from line 0 without
-// wrapping; an empty key matches nothing. The selection stays when nothing
+// wrapping; a key empty after trimming matches nothing. The selection stays when nothing
 // matches. ultimaChiave becomes the key.
 int TrovaSuccessivo(int numero, const std::function<QString(int)> &riga, int selezionata,
                     const QString &testoTrova, QString &ultimaChiave);

@@ -197,10 +197,20 @@ void PreparaFinestra(QWidget *finestra)
         pulsante->setDefault(false);
         pulsante->installEventFilter(invio);
     }
+    // Labels show typed and stored text as it is, never as markup.
+    for (QLabel *etichetta : finestra->findChildren<QLabel *>())
+        if (etichetta->window() == finestra)
+            etichetta->setTextFormat(Qt::PlainText);
     TInizioTesti *inizio = TInizioTesti::Di(finestra);
     for (QLineEdit *casella : finestra->findChildren<QLineEdit *>())
         if (casella->window() == finestra)
             inizio->Aggiungi(casella);
+}
+
+void RiempiCasella(QLineEdit *casella, const QString &testo)
+{
+    casella->setText(testo);
+    casella->setCursorPosition(0);
 }
 
 void MostraAttesa(QLabel *etichetta)

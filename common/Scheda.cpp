@@ -1,5 +1,6 @@
 #include "common/Scheda.h"
 
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/RigaStato.h"
 #include "common/Testi.h"
@@ -120,7 +121,7 @@ std::optional<TArchivio> TfrmScheda::Apri() const
 void TfrmScheda::Mostra(const TScheda &scheda, qint64 numero)
 {
     for (const TCasella &c : std::as_const(definizione.caselle))
-        c.casella->setText(Trim(scheda[c.campo]));
+        RiempiCasella(c.casella, Trim(scheda[c.campo]));
     for (const TEtichetta &e : std::as_const(definizione.etichette))
         e.etichetta->setText(Trim(scheda[e.campo]));
     for (const TSpunta &s : std::as_const(definizione.spunte)) {

@@ -5,6 +5,7 @@
 #include "common/Testi.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -54,11 +55,12 @@ TRiepilogoMovimenti RiepilogoMovimenti(const QString &nomeFile, TipoMovimento ti
     }
     // A damaged date cannot be placed in the period: it is listed so that
     // it shows, and the reading goes on. Movements come in date order, so
-    // the answer for the date before is usually the answer again.
-    QByteArray ultimaData;
+    // the answer for the date before is usually the answer again. Nothing
+    // is known before the first record, a blank date included.
+    std::optional<QByteArray> ultimaData;
     bool ultimaNelPeriodo = false;
     const auto nelPeriodo = [&](QByteArrayView data) {
-        if (data != ultimaData) {
+        if (!ultimaData || data != *ultimaData) {
             const std::optional<QDate> giorno = StrToDate(DecodificaWindows1252(data));
             ultimaData = data.toByteArray();
             ultimaNelPeriodo = !giorno || (*giorno >= *dal && *giorno <= *al);

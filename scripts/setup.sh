@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n    # Qt's own dialogs in Italian
+  qt6-l10n-tools qt6-tools-dev   # lrelease, for the Qt texts Debian's translation lacks
   libbenchmark-dev
   libqpdf-dev              # finishes the card PDFs
   fonts-liberation fonts-dejavu-core

@@ -4,6 +4,7 @@
 #include "suppliers/Fornitori.h"
 #include "ui_TrovaFornitori.h"
 
+#include "common/Finestra.h"
 #include "common/Testi.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ void ImportaInSchedaArticolo(const TScheda &scheda)
         {"txtFornitore", S::Ditta}, {"txtRecapiti", S::Recapito}, {"txtOrdine", S::Ordine}};
     for (const auto &[nome, campo] : caselle)
         if (auto *casella = frmMagazzino->findChild<QLineEdit *>(QLatin1String(nome)))
-            casella->setText(Trim(scheda[campo]));
+            RiempiCasella(casella, Trim(scheda[campo]));
 }
 
 void Apri(QWidget *chiamante, const QString &tag)

@@ -140,6 +140,8 @@ void TestElenco::trovaSuccessivo_data()
     QTest::newRow("accented letter not folded") << 0 << "È" << "" << 0;
     QTest::newRow("accented letter as typed") << 0 << "è" << "" << 4;
     QTest::newRow("empty key matches nothing") << 2 << "" << "ALFA" << 2;
+    QTest::newRow("a blank key matches nothing") << 2 << " " << "" << 2;
+    QTest::newRow("the same blank key matches nothing") << 0 << " " << " " << 0;
     QTest::newRow("no selection counts as line 0") << -1 << "alfa" << "ALFA" << 2;
 }
 

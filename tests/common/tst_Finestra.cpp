@@ -1,6 +1,11 @@
 #include "Ambiente.h"
 
+#include "common/AllegaCartella.h"
+#include "common/Dialogo.h"
 #include "common/Finestra.h"
+#include "common/Guida.h"
+#include "common/Sezione.h"
+#include "customers/Cartella.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 class TestFinestra : public QObject
 {
     Q_OBJECT
@@ -19,6 +26,8 @@ private slots:
     void stileSoloPerLaFinestra();
     void invioSulPulsanteConIlFocus();
     void testoDalPrimoCarattere();
+    void etichetteComeTesto_data();
+    void etichetteComeTesto();
 };
 
 void TestFinestra::stileSoloPerLaFinestra()
@@ -125,6 +134,48 @@ void TestFinestra::testoDalPrimoCarattere()
     QCOMPARE(a->cursorPosition(), lungo.size() + 4);
     b->setFocus(Qt::TabFocusReason);
     QCOMPARE(a->cursorPosition(), 0);
+}
+
+void TestFinestra::etichetteComeTesto_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("section window") << "sezione";
+    QTest::newRow("secondary window") << "dialogo";
+    QTest::newRow("help") << "guida";
+    QTest::newRow("attachments") << "allegati";
+    QTest::newRow("customer folder") << "cartella";
+}
+
+// Every label of a window shows its text as it is; a window it owns
+// keeps its own labels.
+void TestFinestra::etichetteComeTesto()
+{
+    QFETCH(QString, finestra);
+    Ambiente amb;
+    std::unique_ptr<QWidget> prova;
+    if (finestra == QLatin1String("sezione"))
+        prova = std::make_unique<TfrmSezione>();
+    else if (finestra == QLatin1String("dialogo"))
+        prova = std::make_unique<TfrmDialogo>();
+    else if (finestra == QLatin1String("guida"))
+        prova = std::make_unique<TfrmGuida>();
+    else if (finestra == QLatin1String("allegati"))
+        prova = std::make_unique<TfrmAllegaCartella>();
+    else
+        prova = std::make_unique<TfrmCartella>();
+    const QString marcato = QStringLiteral("<i>gomme</i>");
+    auto *prima = new QLabel(marcato, prova.get());
+    QDialog posseduta(prova.get());
+    auto *altrui = new QLabel(marcato, &posseduta);
+    prova->show();
+    QVERIFY(QTest::qWaitForWindowExposed(prova.get()));
+    for (const QLabel *etichetta : prova->findChildren<QLabel *>()) {
+        if (etichetta == altrui)
+            continue;
+        QCOMPARE(etichetta->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(prima->text(), marcato);
+    QCOMPARE(altrui->textFormat(), Qt::AutoText);
 }
 
 QUARVEL_TEST_MAIN(TestFinestra)

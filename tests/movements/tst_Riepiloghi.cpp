@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 using S = TSchedaArticolo;
@@ -116,6 +119,8 @@ private slots:
     void rigaInventario();
     void periodo_data();
     void periodo();
+    void dateNonValide_data();
+    void dateNonValide();
     void filtroCodice_data();
     void filtroCodice();
     void filtroTipologia_data();
@@ -128,6 +133,8 @@ private slots:
     void archiviInaccessibili();
     void riepilogoMovimenti();
     void riepilogoMovimentiVuoto();
+    void testiComeScritti_data();
+    void testiComeScritti();
 };
 
 void TestRiepiloghi::initTestCase()
@@ -228,6 +235,37 @@ void TestRiepiloghi::periodo()
                  Movimento("31/03/2024", "ultimo"), Movimento("01/04/2024", "dopo"), Movimento("15/03/2024", "medio2")});
     const TRiepilogoMovimenti riepilogo
         = RiepilogoMovimenti(QStringLiteral("Carico_2024.qvr"), TipoMovimento::Carico, inizio, fine, QString());
+    QVERIFY(riepilogo.Completo);
+    QCOMPARE(Codici(riepilogo.Righe, true), codici);
+}
+
+void TestRiepiloghi::dateNonValide_data()
+{
+    QTest::addColumn<QStringList>("date");
+    QTest::addColumn<QStringList>("codici");
+
+    // The movement of each date is coded by its place in the file; the period is March.
+    QTest::newRow("blank first") << QStringList{"", "15/03/2024", "01/05/2024"} << QStringList{"m0", "m1"};
+    QTest::newRow("leading run of blanks") << QStringList{"", "", "", "01/05/2024", "15/03/2024"}
+                                           << QStringList{"m0", "m1", "m2", "m4"};
+    QTest::newRow("blank in the middle and last") << QStringList{"01/05/2024", "", "15/03/2024", "01/05/2024", ""}
+                                                  << QStringList{"m1", "m2", "m4"};
+    QTest::newRow("blank then not a date") << QStringList{"", "31/02/2024", "31/02/2024", "01/01/2024"}
+                                           << QStringList{"m0", "m1", "m2"};
+}
+
+void TestRiepiloghi::dateNonValide()
+{
+    // A date that does not convert is listed wherever it stands in the file.
+    QFETCH(QStringList, date);
+    QFETCH(QStringList, codici);
+    Ambiente amb;
+    QList<TSchedaMovimento> movimenti;
+    for (const QString &data : date)
+        movimenti << Movimento(data, QStringLiteral("m%1").arg(movimenti.size()));
+    ScriviSchede(QStringLiteral("Carico_2024.qvr"), movimenti);
+    const TRiepilogoMovimenti riepilogo = RiepilogoMovimenti(QStringLiteral("Carico_2024.qvr"), TipoMovimento::Carico,
+                                                             "01/03/2024", "31/03/2024", QString());
     QVERIFY(riepilogo.Completo);
     QCOMPARE(Codici(riepilogo.Righe, true), codici);
 }
@@ -544,6 +582,60 @@ void TestRiepiloghi::riepilogoMovimentiVuoto()
              QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."));
     QCOMPARE(amb.messaggi[1].tipo, Messaggi::Tipo::Messaggio);
     QCOMPARE(amb.messaggi[1].testo, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+void TestRiepiloghi::testiComeScritti_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("inventory") << "inventario";
+    QTest::newRow("loadings") << "carico";
+    QTest::newRow("unloadings") << "scarico";
+}
+
+// A filter typed as markup shows as typed; a line break inside a stored
+// field (a damaged file) stays on its line, on screen and on paper.
+void TestRiepiloghi::testiComeScritti()
+{
+    QFETCH(QString, finestra);
+    Ambiente amb;
+    const QString filtro = QStringLiteral("<i>gomme</i>");
+    const QString marca = QStringLiteral("Alfa\r\nBeta\tGamma");
+    ScriviSchede(QString::fromLatin1(FileMagazzino),
+                 QList{SchedaCon<TSchedaArticolo>({{S::Codice, "A1"}, {S::Tipologia, filtro}, {S::Marca, marca}})});
+    const QList movimenti{SchedaCon<TSchedaMovimento>({{M::Data, "10/05/2024"}, {M::Codice, filtro + "1"},
+                                                       {M::Marca, marca}, {M::Importo, "1,00\r\n2"}})};
+    ScriviSchede(QStringLiteral("Carico_2024.qvr"), movimenti);
+    ScriviSchede(QStringLiteral("Scarico_2024.qvr"), movimenti);
+
+    std::unique_ptr<QWidget> menu;
+    if (finestra == QLatin1String("inventario"))
+        menu = std::make_unique<TfrmMenuRiepilogo>();
+    else if (finestra == QLatin1String("carico"))
+        menu = std::make_unique<TfrmMenuRiepilogoCarico>();
+    else
+        menu = std::make_unique<TfrmMenuRiepilogoScarico>();
+    menu->show();
+    if (finestra != QLatin1String("inventario"))
+        Periodo(menu.get(), "2024", "01", "Gennaio", "31", "Dicembre");
+    QTest::keyClicks(Controllo<QLineEdit>(menu.get(), "txtTipologia"), filtro);
+
+    Visualizza(menu.get(), [&](TfrmElencoRiepilogo *elenco) {
+        auto *titTipologia = Controllo<QLabel>(elenco, "titTipologia");
+        QCOMPARE(titTipologia->text(), filtro);
+        QCOMPARE(titTipologia->textFormat(), Qt::PlainText);
+        for (const QLabel *etichetta : elenco->findChildren<QLabel *>())
+            QCOMPARE(etichetta->textFormat(), Qt::PlainText);
+
+        const QStringList righe = elenco->Elenco().Righe();
+        QCOMPARE(righe.size(), 1);
+        QVERIFY2(righe[0].contains(QStringLiteral("Alfa  Beta Gamma")), qPrintable(righe[0]));
+        QVERIFY(std::none_of(righe[0].cbegin(), righe[0].cend(), [](QChar c) { return c.unicode() < 32; }));
+        QCOMPARE(RigheMostrate(elenco), righe);
+        // The report's body: the line as one line, then the closing lines.
+        const QStringList corpo = CorpoStampato(elenco);
+        QCOMPARE(corpo.first(), righe[0]);
+        QCOMPARE(corpo.size(), finestra == QLatin1String("inventario") ? 3 : 4);
+    });
 }
 
 QTEST_MAIN(TestRiepiloghi)

@@ -130,6 +130,7 @@ private slots:
     void risultatiInteri();
     void navigazione_data();
     void navigazione();
+    void stessoTestoDalPrimoCarattere();
     void duplica();
     void tastiECatena();
     void uscitaDaiNumeri();
@@ -495,6 +496,32 @@ void TestMagazzino::navigazione()
     // A missing archive is created by looking.
     QVERIFY(QFile::exists(amb.percorso(QString::fromLatin1(FileMagazzino))));
     QCOMPARE(ByteArchivio(amb).size(), schede * 4874);
+}
+
+void TestMagazzino::stessoTestoDalPrimoCarattere()
+{
+    // Two cards with the same long description: the box shows its start on
+    // the next card too, though the user left it showing the end.
+    Ambiente amb;
+    const QString lunga = QStringLiteral("Pneumatico estivo per autovettura, battistrada asimmetrico, "
+                                         "fianco rinforzato, indice di carico 91, velocità V");
+    TSchedaArticolo prima = Prodotto(1);
+    TSchedaArticolo seconda = Prodotto(2);
+    prima[A::Descrizione] = lunga;
+    seconda[A::Descrizione] = lunga;
+    ScriviArchivio(QList{prima, seconda});
+    ApriScheda();
+    Premi("cmdPrimo");
+    QLineEdit *descrizione = Box("txtDescrizione");
+    QCOMPARE(descrizione->text(), lunga);
+    QCOMPARE(descrizione->cursorPosition(), 0);
+    QTest::mouseClick(descrizione, Qt::LeftButton);
+    QTest::keyClick(descrizione, Qt::Key_End);
+    QCOMPARE(descrizione->cursorPosition(), lunga.size());
+    Premi("cmdAvanti");
+    QCOMPARE(Lbl("lblPosizione")->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), descrizione);
+    QCOMPARE(descrizione->cursorPosition(), 0);
 }
 
 void TestMagazzino::duplica()
