@@ -1,6 +1,7 @@
 #include "common/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
+#include "common/Finestra.h"
 #include "common/OpenURL.h"
 #include "common/SceltaFile.h"
 #include "common/Testi.h"
@@ -63,8 +64,8 @@ void TfrmAllegaCartella::CaricaDa(const QWidget *scheda)
 {
     for (const Coppia &c : Coppie) {
         const auto *etichetta = scheda->findChild<QLabel *>(QLatin1String(c.etichetta));
-        findChild<QLineEdit *>(QLatin1String(c.casella))
-            ->setText(etichetta ? Trim(etichetta->text()) : QString());
+        RiempiCasella(findChild<QLineEdit *>(QLatin1String(c.casella)),
+                      etichetta ? Trim(etichetta->text()) : QString());
     }
 }
 
@@ -81,7 +82,7 @@ void TfrmAllegaCartella::Sfoglia(const Slot &s)
     try {
         const QString scelto = ScegliFile(this, TitoloScelta, FiltroScelta);
         if (!scelto.isEmpty())
-            s.file->setText(scelto);
+            RiempiCasella(s.file, scelto);
     } catch (...) {
         // A dialog that fails leaves the slot empty, without a message.
         s.file->clear();

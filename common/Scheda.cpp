@@ -68,7 +68,7 @@ void TfrmScheda::Configura(TDefinizione d)
     caselle->ImpostaUscita([this](QLineEdit *casella) {
         for (const TCasella &c : std::as_const(definizione.caselle))
             if (c.casella == casella && c.uscita)
-                casella->setText(c.uscita(casella->text()));
+                RiempiCasella(casella, c.uscita(casella->text()));
     });
 
     auto *rigaStato = new TRigaStato(this, definizione.panInfo);
@@ -152,7 +152,7 @@ void TfrmScheda::cmdNuovoClick()
     for (const TSpunta &s : std::as_const(definizione.spunte))
         s.spunta->setChecked(false);
     for (const auto &[casella, testo] : std::as_const(definizione.predefiniti))
-        casella->setText(testo);
+        RiempiCasella(casella, testo);
     for (const TEtichetta &e : std::as_const(definizione.etichette))
         e.etichetta->clear();
     definizione.lblPosizione->clear();

@@ -2,6 +2,7 @@
 #include "ui_Anagrafica.h"
 
 #include "common/AllegaCartella.h"
+#include "common/Finestra.h"
 #include "common/Guida.h"
 #include "common/TestiGuida.h"
 #include "common/Formati.h"
@@ -173,8 +174,8 @@ TSchedaCliente TfrmAnagrafica::SchedaCorrente() const
 void TfrmAnagrafica::CompletaSchedaVuota()
 {
     const QString oggi = DateToStr(Adesso().date());
-    ui->txtDecorrenza->setText(oggi);
-    ui->txtScadenza->setText(oggi);
+    RiempiCasella(ui->txtDecorrenza, oggi);
+    RiempiCasella(ui->txtScadenza, oggi);
     ui->txtProvNasc->setCurrentIndex(-1);
     ui->txtProvRes->setCurrentIndex(-1);
 }

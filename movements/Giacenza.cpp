@@ -3,6 +3,7 @@
 
 #include "common/Archivio.h"
 #include "common/Caselle.h"
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
@@ -173,7 +174,7 @@ void TfrmGiacenza::btnAggiornaClick()
         return;
     }
     if (giacenzaScheda)
-        giacenzaScheda->setText(Trim(ui->txtTotale->text()));
+        RiempiCasella(giacenzaScheda, Trim(ui->txtTotale->text()));
     accept();
 }
 
@@ -192,7 +193,7 @@ void RegistraMovimento(QWidget *scheda, bool carico)
     }
     QLineEdit *giacenzaScheda = CasellaScheda(scheda, "txtGiacenza");
     if (giacenzaScheda && Trim(giacenzaScheda->text()).isEmpty())
-        giacenzaScheda->setText(Zero);
+        RiempiCasella(giacenzaScheda, Zero);
     // Read before the window exists: its boxes carry the same names.
     const QString giacenza = TestoScheda(scheda, "txtGiacenza");
     const QString codice = TestoScheda(scheda, "txtCodice");

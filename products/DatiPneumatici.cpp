@@ -2,6 +2,7 @@
 #include "ui_DatiPneumatici.h"
 
 #include "common/Caselle.h"
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Testi.h"
 
@@ -48,7 +49,7 @@ void TfrmDatiPneumatici::LeggiScheda()
 {
     for (const auto &[casella, etichetta] : Coppie) {
         if (const auto *testo = scheda->findChild<QLabel *>(QLatin1String(etichetta)))
-            findChild<QLineEdit *>(QLatin1String(casella))->setText(Trim(testo->text()));
+            RiempiCasella(findChild<QLineEdit *>(QLatin1String(casella)), Trim(testo->text()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/AllegaCartella.h"
 #include "ui_Magazzino.h"
 
+#include "common/Finestra.h"
 #include "common/Guida.h"
 #include "common/TestiGuida.h"
 #include "common/Numeri.h"
@@ -224,9 +225,9 @@ bool TfrmMagazzino::CalcolaPrezzi(Calcolo calcolo, const QString &avviso, bool d
         Messaggi::Avviso(avviso);
     if (!riuscito && !daPulsante)
         return false;
-    ui->txtPrezzo->setText(prezzo);
-    ui->txtPercIva->setText(percIva);
-    ui->txtPrezzo_con_Iva->setText(prezzoConIva);
+    RiempiCasella(ui->txtPrezzo, prezzo);
+    RiempiCasella(ui->txtPercIva, percIva);
+    RiempiCasella(ui->txtPrezzo_con_Iva, prezzoConIva);
     if (!riuscito)
         ui->txtPrezzo_con_Iva->setFocus(Qt::OtherFocusReason);
     return riuscito;
@@ -239,9 +240,9 @@ bool TfrmMagazzino::CalcolaValoreMerce(bool daPulsante)
     QString valore = ui->txtValore->text();
     const bool riuscito = CalcolaValore(costo, giacenza, valore);
     if (riuscito || daPulsante) {
-        ui->txtCosto->setText(costo);
-        ui->txtGiacenza->setText(giacenza);
-        ui->txtValore->setText(valore);
+        RiempiCasella(ui->txtCosto, costo);
+        RiempiCasella(ui->txtGiacenza, giacenza);
+        RiempiCasella(ui->txtValore, valore);
     }
     return riuscito;
 }
@@ -265,17 +266,17 @@ bool TfrmMagazzino::PreparaSalvataggio()
 {
     for (QLineEdit *casella : {ui->txtGiacenza, ui->txtSottoscorta, ui->txtPercIva})
         if (Trim(casella->text()).isEmpty())
-            casella->setText(ZeroIntero);
+            RiempiCasella(casella, ZeroIntero);
     for (QLineEdit *casella : {ui->txtCosto, ui->txtValore, ui->txtPrezzo, ui->txtPrezzo_con_Iva})
         if (Trim(casella->text()).isEmpty())
-            casella->setText(ZeroImporto);
+            RiempiCasella(casella, ZeroImporto);
     for (QLineEdit *casella : {ui->txtGiacenza, ui->txtSottoscorta}) {
         const std::optional<double> numero = StrToFloat(casella->text());
         if (!numero) {
             AvvisaArchivio();
             return false;
         }
-        casella->setText(FloatToStr(Rounder(*numero, 0)));
+        RiempiCasella(casella, FloatToStr(Rounder(*numero, 0)));
     }
     // A calculator that fails stops the save and leaves the boxes and the
     // focus as they are, so that its resets never reach a stored product.

@@ -4,6 +4,7 @@
 #include "common/Figure.h"
 #include "common/Caratteri.h"
 #include "common/Caselle.h"
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Testi.h"
 
@@ -54,7 +55,7 @@ void TfrmValidatore::FormShow()
 
 void TfrmValidatore::ImpostaTesto(const QString &testo)
 {
-    ui->txtValore->setText(testo);
+    RiempiCasella(ui->txtValore, testo);
 }
 
 QLineEdit *TfrmValidatore::Casella() const
