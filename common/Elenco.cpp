@@ -4,6 +4,7 @@
 #include "common/Caratteri.h"
 #include "common/Caselle.h"
 #include "common/Formati.h"
+#include "common/Memoria.h"
 #include "common/Testi.h"
 #include "common/Tratti.h"
 
@@ -18,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -222,12 +224,14 @@ bool PrecedeAZ(QStringView a, QStringView b)
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
     // Each line is built once for the start of it that most comparisons
-    // need; two lines with the same start are built again and compared whole.
+    // need and sorted by it; lines left tied on that start are built once
+    // more, whole, and each tied run sorted by them.
     struct TChiave {
         std::array<char16_t, 12> inizio;
         qint32 lunghezza;
         qint32 riga;
     };
+    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
     std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
     PerTratti(static_cast<int>(chiavi.size()), [&](int da, int a) {
         for (qint32 i = da; i < a; ++i) {
@@ -241,18 +245,56 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
                 chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
         }
     });
-    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
-    std::stable_sort(chiavi.begin(), chiavi.end(), [&](const TChiave &a, const TChiave &b) {
+    // Tied: both lines at least as long as the start, and the same start.
+    const auto pari = [tratto](const TChiave &a, const TChiave &b) {
+        return a.lunghezza >= tratto && b.lunghezza >= tratto && a.inizio == b.inizio;
+    };
+    std::stable_sort(chiavi.begin(), chiavi.end(), [tratto](const TChiave &a, const TChiave &b) {
         const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
         for (qint32 j = 0; j < n; ++j) {
             const std::size_t k = static_cast<std::size_t>(j);
             if (a.inizio[k] != b.inizio[k])
                 return a.inizio[k] < b.inizio[k];
         }
-        if (n < tratto)
-            return a.lunghezza < b.lunghezza;
-        return PrecedeAZ(righe.Riga(a.riga), righe.Riga(b.riga));
+        return n < tratto && a.lunghezza < b.lunghezza;
     });
+
+    // The runs of tied lines; each keeps its lines in list order.
+    std::vector<std::pair<std::size_t, std::size_t>> corse;
+    std::vector<qint32> tenute; // the tied lines
+    for (std::size_t da = 0; da < chiavi.size();) {
+        std::size_t a = da + 1;
+        while (a < chiavi.size() && pari(chiavi[da], chiavi[a]))
+            ++a;
+        if (a - da > 1) {
+            corse.emplace_back(da, a);
+            for (std::size_t k = da; k < a; ++k)
+                tenute.push_back(chiavi[k].riga);
+        }
+        da = a;
+    }
+    if (!corse.empty()) {
+        // Whole lines by number, folded so that plain code order is the lists' order.
+        std::vector<QString> intere(static_cast<std::size_t>(righe.size()));
+        PerTratti(static_cast<int>(tenute.size()), [&](int da, int a) {
+            for (int t = da; t < a; ++t) {
+                const qint32 i = tenute[static_cast<std::size_t>(t)];
+                QString riga = righe.Riga(i);
+                for (QChar &c : riga)
+                    c = QChar(PiegaAZ(c.unicode()));
+                intere[static_cast<std::size_t>(i)] = std::move(riga);
+            }
+        });
+        const auto intera = [&](const TChiave &chiave) -> const QString & {
+            return intere[static_cast<std::size_t>(chiave.riga)];
+        };
+        for (const auto &[da, a] : corse) {
+            std::stable_sort(chiavi.begin() + static_cast<std::ptrdiff_t>(da),
+                             chiavi.begin() + static_cast<std::ptrdiff_t>(a),
+                             [&](const TChiave &x, const TChiave &y) { return intera(x) < intera(y); });
+        }
+    }
+
     std::vector<qint32> ordine;
     ordine.reserve(chiavi.size());
     for (const TChiave &chiave : chiavi)
@@ -388,6 +430,7 @@ void TElenco::Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int l
 void TElenco::Svuota()
 {
     modello->Imposta(nullptr, {});
+    RestituisciMemoria();
 }
 
 qsizetype TElenco::NumeroRighe() const

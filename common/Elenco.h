@@ -134,6 +134,7 @@ public:
     // and none is kept.
     void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
     void Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina = true);
+    // Empties the list and hands the memory its lines held back to the system.
     void Svuota();
     // The number of lines, one line, and every line, in list order.
     qsizetype NumeroRighe() const;

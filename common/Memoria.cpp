@@ -14,3 +14,11 @@ void ImpostaMemoria()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
 }
+
+void RestituisciMemoria()
+{
+#ifdef __GLIBC__
+    // Every arena, the worker threads' too, and free pages inside the heap.
+    malloc_trim(0);
+#endif
+}

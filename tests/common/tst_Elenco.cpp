@@ -109,6 +109,12 @@ void TestElenco::ordineSenzaRighe_data()
     for (int i = 0; i < 30000; ++i)
         molte << comune.left(i % 13) + QString::number((i * 7919) % 30011) + (i % 2 ? "x" : "X");
     QTest::newRow("many lines") << molte;
+    // Tied runs of every size on a start longer than the sort key, sorted side by side.
+    const QString pneumatico = QStringLiteral("PNEUMATICO-estivo-");
+    QStringList lunghe;
+    for (int i = 0; i < 30000; ++i)
+        lunghe << pneumatico.left(10 + i % 9) + QString::number((i * 7919) % 20011) + (i % 2 ? "x" : "X");
+    QTest::newRow("many lines sharing a long start") << lunghe;
 }
 
 // Sorting by the start of each line, whole lines compared only on a tie,
