@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -221,79 +222,121 @@ bool PrecedeAZ(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
+namespace {
+
+// A line's place in the sort: twelve characters of it from some point on,
+// folded, and how many characters it has from there.
+struct TChiave {
+    static constexpr qsizetype Tratto = 12;
+    std::array<char16_t, Tratto> pezzo;
+    qint32 resto;
+    qint32 riga;
+};
+
+void Carica(TChiave &chiave, QStringView riga, qsizetype scarto)
+{
+    const qsizetype resto = std::max<qsizetype>(0, riga.size() - scarto);
+    chiave.resto = static_cast<qint32>(std::min<qsizetype>(resto, std::numeric_limits<qint32>::max()));
+    const qsizetype n = std::min(resto, TChiave::Tratto);
+    for (qsizetype j = 0; j < n; ++j)
+        chiave.pezzo[static_cast<std::size_t>(j)] = PiegaAZ(riga[scarto + j].unicode());
+}
+
+// Sorts chiavi[da, a) by their pieces, a line that ends within its piece
+// before the longer lines that go on alike, equal keys keeping their order;
+// gives the runs left tied: keys whose lines both go on past the piece.
+std::vector<std::pair<std::size_t, std::size_t>> OrdinaPezzi(std::vector<TChiave> &chiavi, std::size_t da,
+                                                            std::size_t a)
+{
+    const auto precede = [](const TChiave &x, const TChiave &y) {
+        const qsizetype n = std::min<qsizetype>({x.resto, y.resto, TChiave::Tratto});
+        for (qsizetype j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            if (x.pezzo[k] != y.pezzo[k])
+                return x.pezzo[k] < y.pezzo[k];
+        }
+        return n < TChiave::Tratto && x.resto < y.resto;
+    };
+    // A long run is sorted in stretches side by side, then merged in order.
+    const auto inizio = chiavi.begin() + static_cast<std::ptrdiff_t>(da);
+    std::mutex blocco;
+    std::vector<int> confini{0};
+    PerTratti(static_cast<int>(a - da), [&](int da, int a) {
+        std::stable_sort(inizio + da, inizio + a, precede);
+        const std::lock_guard<std::mutex> chiuso(blocco);
+        confini.push_back(a);
+    });
+    std::sort(confini.begin(), confini.end());
+    while (confini.size() > 2) {
+        std::vector<int> uniti{0};
+        for (std::size_t i = 0; i + 1 < confini.size(); i += 2) {
+            if (i + 2 < confini.size()) {
+                std::inplace_merge(inizio + confini[i], inizio + confini[i + 1], inizio + confini[i + 2], precede);
+                uniti.push_back(confini[i + 2]);
+            } else {
+                uniti.push_back(confini[i + 1]);
+            }
+        }
+        confini = std::move(uniti);
+    }
+    const auto pari = [](const TChiave &x, const TChiave &y) {
+        return x.resto >= TChiave::Tratto && y.resto >= TChiave::Tratto && x.pezzo == y.pezzo;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> corse;
+    for (std::size_t i = da; i < a;) {
+        std::size_t fine = i + 1;
+        while (fine < a && pari(chiavi[i], chiavi[fine]))
+            ++fine;
+        if (fine - i > 1)
+            corse.emplace_back(i, fine);
+        i = fine;
+    }
+    return corse;
+}
+
+} // namespace
+
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
-    // Each line is built once for the start of it that most comparisons
-    // need and sorted by it; lines left tied on that start are built once
-    // more, whole, and each tied run sorted by them.
-    struct TChiave {
-        std::array<char16_t, 12> inizio;
-        qint32 lunghezza;
-        qint32 riga;
-    };
-    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
+    // Each line is built once and sorted by its first twelve characters.
+    // The lines left tied are built once more, kept whole, and each tied run
+    // sorted by the next twelve characters, and so on while any stay tied.
     std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
     PerTratti(static_cast<int>(chiavi.size()), [&](int da, int a) {
         for (qint32 i = da; i < a; ++i) {
-            const QString riga = righe.Riga(i);
             TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
-            chiave.lunghezza =
-                static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
             chiave.riga = i;
-            const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
-            for (qsizetype j = 0; j < n; ++j)
-                chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
+            Carica(chiave, righe.Riga(i), 0);
         }
     });
-    // Tied: both lines at least as long as the start, and the same start.
-    const auto pari = [tratto](const TChiave &a, const TChiave &b) {
-        return a.lunghezza >= tratto && b.lunghezza >= tratto && a.inizio == b.inizio;
-    };
-    std::stable_sort(chiavi.begin(), chiavi.end(), [tratto](const TChiave &a, const TChiave &b) {
-        const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
-        for (qint32 j = 0; j < n; ++j) {
-            const std::size_t k = static_cast<std::size_t>(j);
-            if (a.inizio[k] != b.inizio[k])
-                return a.inizio[k] < b.inizio[k];
-        }
-        return n < tratto && a.lunghezza < b.lunghezza;
-    });
-
-    // The runs of tied lines; each keeps its lines in list order.
-    std::vector<std::pair<std::size_t, std::size_t>> corse;
-    std::vector<qint32> tenute; // the tied lines
-    for (std::size_t da = 0; da < chiavi.size();) {
-        std::size_t a = da + 1;
-        while (a < chiavi.size() && pari(chiavi[da], chiavi[a]))
-            ++a;
-        if (a - da > 1) {
-            corse.emplace_back(da, a);
+    std::vector<std::pair<std::size_t, std::size_t>> corse = OrdinaPezzi(chiavi, 0, chiavi.size());
+    std::vector<QString> intere(corse.empty() ? 0 : chiavi.size()); // the tied lines, by number
+    for (qsizetype scarto = TChiave::Tratto; !corse.empty(); scarto += TChiave::Tratto) {
+        std::vector<std::size_t> tenute; // where the tied lines stand
+        for (const auto &[da, a] : corse) {
             for (std::size_t k = da; k < a; ++k)
-                tenute.push_back(chiavi[k].riga);
+                tenute.push_back(k);
         }
-        da = a;
-    }
-    if (!corse.empty()) {
-        // Whole lines by number, folded so that plain code order is the lists' order.
-        std::vector<QString> intere(static_cast<std::size_t>(righe.size()));
         PerTratti(static_cast<int>(tenute.size()), [&](int da, int a) {
             for (int t = da; t < a; ++t) {
-                const qint32 i = tenute[static_cast<std::size_t>(t)];
-                QString riga = righe.Riga(i);
-                for (QChar &c : riga)
-                    c = QChar(PiegaAZ(c.unicode()));
-                intere[static_cast<std::size_t>(i)] = std::move(riga);
+                TChiave &chiave = chiavi[tenute[static_cast<std::size_t>(t)]];
+                QString &riga = intere[static_cast<std::size_t>(chiave.riga)];
+                if (scarto == TChiave::Tratto)
+                    riga = righe.Riga(chiave.riga);
+                Carica(chiave, riga, scarto);
             }
         });
-        const auto intera = [&](const TChiave &chiave) -> const QString & {
-            return intere[static_cast<std::size_t>(chiave.riga)];
-        };
+        std::vector<std::pair<std::size_t, std::size_t>> ancora;
         for (const auto &[da, a] : corse) {
-            std::stable_sort(chiavi.begin() + static_cast<std::ptrdiff_t>(da),
-                             chiavi.begin() + static_cast<std::ptrdiff_t>(a),
-                             [&](const TChiave &x, const TChiave &y) { return intera(x) < intera(y); });
+            const auto restano = OrdinaPezzi(chiavi, da, a);
+            ancora.insert(ancora.end(), restano.cbegin(), restano.cend());
         }
+        corse = std::move(ancora);
     }
+    PerTratti(static_cast<int>(intere.size()), [&](int da, int a) {
+        for (int i = da; i < a; ++i)
+            intere[static_cast<std::size_t>(i)] = QString();
+    });
 
     std::vector<qint32> ordine;
     ordine.reserve(chiavi.size());

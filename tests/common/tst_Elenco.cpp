@@ -2,11 +2,15 @@
 #include "Ambiente.h"
 
 #include "common/Elenco.h"
+#include "common/Memoria.h"
 #include "common/Testi.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QtTest>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -17,6 +21,21 @@ QStringList Ordinate(const QStringList &righe)
     for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
         ordinate << righe[i];
     return ordinate;
+}
+
+// This process's resident memory in MB (VmRSS); -1 where it cannot be read.
+double Residente()
+{
+    std::ifstream stato("/proc/self/status");
+    std::string parola;
+    while (stato >> parola) {
+        if (parola == "VmRSS:") {
+            double kB = -1024;
+            stato >> kB;
+            return kB / 1024.0;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -39,6 +58,7 @@ private slots:
     void listaVuota();
     void contieneAZ_data();
     void contieneAZ();
+    void memoriaRestituita();
 };
 
 void TestElenco::contieneAZ_data()
@@ -256,6 +276,31 @@ void TestElenco::listaVuota()
     QCOMPARE(amb.messaggi[0].testo,
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     QVERIFY(elenco.UltimaChiave.isEmpty());
+}
+
+// Under the program's setting that keeps freed memory for the next list, a
+// list emptied as its window closes hands back what its lines held.
+void TestElenco::memoriaRestituita()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizer's allocator keeps freed memory itself");
+#endif
+    ImpostaMemoria();
+    QWidget finestra;
+    auto *lista = new QListView(&finestra);
+    TElenco elenco(lista, new QLineEdit(&finestra), &finestra);
+    const double prima = Residente();
+    if (prima < 0)
+        QSKIP("no resident memory figure on this system");
+    {
+        QStringList righe;
+        for (int i = 0; i < 200000; ++i)
+            righe << QString::number(i).leftJustified(120, QLatin1Char('x'));
+        elenco.Riempi(std::move(righe), 11, 1400);
+    }
+    QCOMPARE_GT(Residente() - prima, 60.0);
+    elenco.Svuota();
+    QCOMPARE_LT(Residente() - prima, 30.0);
 }
 
 QTEST_MAIN(TestElenco)
