@@ -261,10 +261,10 @@ std::vector<std::pair<std::size_t, std::size_t>> OrdinaPezzi(std::vector<TChiave
     const auto inizio = chiavi.begin() + static_cast<std::ptrdiff_t>(da);
     std::mutex blocco;
     std::vector<int> confini{0};
-    PerTratti(static_cast<int>(a - da), [&](int da, int a) {
-        std::stable_sort(inizio + da, inizio + a, precede);
+    PerTratti(static_cast<int>(a - da), [&](int primo, int oltre) {
+        std::stable_sort(inizio + primo, inizio + oltre, precede);
         const std::lock_guard<std::mutex> chiuso(blocco);
-        confini.push_back(a);
+        confini.push_back(oltre);
     });
     std::sort(confini.begin(), confini.end());
     while (confini.size() > 2) {

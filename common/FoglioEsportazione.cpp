@@ -142,12 +142,13 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         return false;
 
     // The data rows are made in stretches, several side by side in a long
-    // document, and handed on in order while the next ones are made.
-    std::atomic<std::size_t> misura{0}; // of the last stretch made: room for the next ones
-    const auto componi = [&](qsizetype da, qsizetype a) {
-        std::string tratto;
-        const std::size_t prevista = misura.load(std::memory_order_relaxed);
-        tratto.reserve(prevista + prevista / 8);
+    // document, and handed on in order while the next ones are made. Each
+    // stretch is made into room taken by this thread: the memory stays in
+    // this thread's heap, which hands it all back to the system when asked.
+    const qsizetype inVolo = 2 * Tratti(righe);
+    // Of the last stretch made; about 1 MiB of a product export at first.
+    std::atomic<std::size_t> misura{inVolo > 2 ? std::size_t(2) << 20 : 0};
+    const auto componi = [&](std::string tratto, qsizetype da, qsizetype a) {
         QByteArray testo;
         for (qsizetype r = da; r < a; ++r) {
             tratto += "<tr>"sv;
@@ -158,13 +159,15 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         misura.store(tratto.size(), std::memory_order_relaxed);
         return tratto;
     };
-    const qsizetype inVolo = 2 * Tratti(righe);
     std::deque<std::future<std::string>> pronti;
     qsizetype prossima = 0;
     const auto avvia = [&] {
         const qsizetype fine = std::min(righe, prossima + RigheTratto);
-        pronti.push_back(inVolo > 2 ? std::async(std::launch::async, componi, prossima, fine)
-                                    : std::async(std::launch::deferred, componi, prossima, fine));
+        std::string tratto;
+        const std::size_t prevista = misura.load(std::memory_order_relaxed);
+        tratto.reserve(prevista + prevista / 8);
+        pronti.push_back(inVolo > 2 ? std::async(std::launch::async, componi, std::move(tratto), prossima, fine)
+                                    : std::async(std::launch::deferred, componi, std::move(tratto), prossima, fine));
         prossima = fine;
     };
     while (prossima < righe && std::ssize(pronti) < inVolo)

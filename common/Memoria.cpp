@@ -18,7 +18,7 @@ void ImpostaMemoria()
 void RestituisciMemoria()
 {
 #ifdef __GLIBC__
-    // Every arena, the worker threads' too, and free pages inside the heap.
+    // The free pages of every arena and the free top of the main heap.
     malloc_trim(0);
 #endif
 }
