@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -310,20 +311,44 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
         }
     });
     std::vector<std::pair<std::size_t, std::size_t>> corse = OrdinaPezzi(chiavi, 0, chiavi.size());
-    std::vector<QString> intere(corse.empty() ? 0 : chiavi.size()); // the tied lines, by number
+    // The tied lines are copied side by side into one block taken by this
+    // thread (their lengths known from the first pass), so that it goes back
+    // to the system whole; by number, where each stands in it.
+    struct TPosto {
+        qsizetype inizio;
+        qint32 lunghezza;
+    };
+    std::vector<TPosto> posti(corse.empty() ? 0 : chiavi.size());
+    std::unique_ptr<char16_t[]> intere;
+    const auto intera = [&](qint32 riga) {
+        const TPosto &posto = posti[static_cast<std::size_t>(riga)];
+        return QStringView(intere.get() + posto.inizio, posto.lunghezza);
+    };
     for (qsizetype scarto = TChiave::Tratto; !corse.empty(); scarto += TChiave::Tratto) {
         std::vector<std::size_t> tenute; // where the tied lines stand
         for (const auto &[da, a] : corse) {
             for (std::size_t k = da; k < a; ++k)
                 tenute.push_back(k);
         }
+        const bool prima = scarto == TChiave::Tratto;
+        if (prima) {
+            qsizetype totale = 0;
+            for (const std::size_t k : tenute) {
+                posti[static_cast<std::size_t>(chiavi[k].riga)] = {totale, chiavi[k].resto};
+                totale += chiavi[k].resto;
+            }
+            intere.reset(new char16_t[static_cast<std::size_t>(totale)]);
+        }
         PerTratti(static_cast<int>(tenute.size()), [&](int da, int a) {
             for (int t = da; t < a; ++t) {
                 TChiave &chiave = chiavi[tenute[static_cast<std::size_t>(t)]];
-                QString &riga = intere[static_cast<std::size_t>(chiave.riga)];
-                if (scarto == TChiave::Tratto)
-                    riga = righe.Riga(chiave.riga);
-                Carica(chiave, riga, scarto);
+                if (prima) {
+                    const QString riga = righe.Riga(chiave.riga);
+                    TPosto &posto = posti[static_cast<std::size_t>(chiave.riga)];
+                    posto.lunghezza = static_cast<qint32>(std::min<qsizetype>(posto.lunghezza, riga.size()));
+                    std::copy_n(riga.utf16(), posto.lunghezza, intere.get() + posto.inizio);
+                }
+                Carica(chiave, intera(chiave.riga), scarto);
             }
         });
         std::vector<std::pair<std::size_t, std::size_t>> ancora;
@@ -333,10 +358,6 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
         }
         corse = std::move(ancora);
     }
-    PerTratti(static_cast<int>(intere.size()), [&](int da, int a) {
-        for (int i = da; i < a; ++i)
-            intere[static_cast<std::size_t>(i)] = QString();
-    });
 
     std::vector<qint32> ordine;
     ordine.reserve(chiavi.size());
