@@ -7,7 +7,7 @@
 // against the lists over the first archive, and the resident memory of a
 // child is read before a list or export window opens and after it closes.
 //
-// The archives (about 1 GB together) are made once in /tmp/quarvel-bench and
+// The archives (about 1.5 GB together) are made once in /tmp/quarvel-bench and
 // kept there for the next runs.
 
 #include "Prova.h"
@@ -389,10 +389,10 @@ int main(int argc, char **argv)
         std::printf("%-22s %9.0f %7.2f %6.1f %9.0f  %s\n", operazione.Nome, tempo, base > 0 ? tempo / base : 0,
                     operazione.Limite, memoria, operazione.Descrizione);
     }
-    std::printf("raw reads: products %.0f ms, movements %.0f ms; the ...Pari lines against the line above them\n",
+    std::printf("raw reads: products %.0f ms, movements %.0f ms (the ...Pari lines: against the same list of distinct codes)\n",
                 grezza, grezzaMovimenti);
     for (const auto &[nome, prima_dopo] : residui)
-        std::printf("resident memory around %s: %.0f MB before, %.0f MB after closing (%+.0f MB)\n", nome.c_str(),
+        std::printf("resident memory around %s: %.0f MB before, %.0f MB after closing (%+.0f MB, limit +30)\n", nome.c_str(),
                     prima_dopo.first, prima_dopo.second, prima_dopo.second - prima_dopo.first);
     std::printf("find-next through the year's list: %.0f ms\n", tempi["TrovaNellAnno"]);
     const double documento = tempi["EsportaMagazzino"] - tempi["EsportaGriglia"];
