@@ -288,8 +288,11 @@ int main(int argc, char **argv)
                 const double prima = Residente();
                 operazione.Esegui();
                 QApplication::processEvents();
-                if (residuo)
+                if (residuo) {
+                    // As a list window does when it closes (the windows here do it themselves).
+                    RestituisciMemoria();
                     std::printf("%.1f %.1f\n", prima, Residente());
+                }
                 return 0;
             }
         }
@@ -312,7 +315,7 @@ int main(int argc, char **argv)
     for (const TOperazione &operazione : Operazioni)
         picchi[operazione.Nome] = memoria ? PiccoMemoria(argv[0], operazione.Nome) : 0;
     // Windows that held a big list or grid, closed.
-    const char *const chiuse[] = {"RiepilogoFinestra", "EsportaMagazzino"};
+    const char *const chiuse[] = {"RiepilogoFinestra", "EsportaMagazzino", "RicercaTuttePari", "InventarioTuttoPari"};
     std::map<std::string, std::pair<double, double>> residui;
     for (const char *nome : chiuse)
         residui[nome] = memoria ? Residuo(argv[0], nome) : std::pair<double, double>{0, 0};

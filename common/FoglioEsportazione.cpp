@@ -143,11 +143,10 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 
     // The data rows are made in stretches, several side by side in a long
     // document, and handed on in order while the next ones are made. Each
-    // stretch is made into room taken by this thread: the memory stays in
-    // this thread's heap, which hands it all back to the system when asked.
-    const qsizetype inVolo = 2 * Tratti(righe);
-    // Of the last stretch made; about 1 MiB of a product export at first.
-    std::atomic<std::size_t> misura{inVolo > 2 ? std::size_t(2) << 20 : 0};
+    // stretch is made into room taken by this thread, as much as the last
+    // one made needed: the memory stays in this thread's heap, which hands
+    // it all back to the system when asked. The first is made here.
+    std::atomic<std::size_t> misura{0}; // of the last stretch made
     const auto componi = [&](std::string tratto, qsizetype da, qsizetype a) {
         QByteArray testo;
         for (qsizetype r = da; r < a; ++r) {
@@ -159,6 +158,7 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         misura.store(tratto.size(), std::memory_order_relaxed);
         return tratto;
     };
+    const qsizetype inVolo = 2 * Tratti(righe);
     std::deque<std::future<std::string>> pronti;
     qsizetype prossima = 0;
     const auto avvia = [&] {
@@ -166,12 +166,16 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         std::string tratto;
         const std::size_t prevista = misura.load(std::memory_order_relaxed);
         tratto.reserve(prevista + prevista / 8);
-        pronti.push_back(inVolo > 2 ? std::async(std::launch::async, componi, std::move(tratto), prossima, fine)
-                                    : std::async(std::launch::deferred, componi, std::move(tratto), prossima, fine));
+        const bool insieme = inVolo > 2 && prossima > 0;
+        pronti.push_back(std::async(insieme ? std::launch::async : std::launch::deferred, componi, std::move(tratto),
+                                    prossima, fine));
         prossima = fine;
     };
-    while (prossima < righe && std::ssize(pronti) < inVolo)
+    while (prossima < righe && std::ssize(pronti) < inVolo) {
         avvia();
+        if (pronti.size() == 1)
+            pronti.front().wait();
+    }
     while (!pronti.empty()) {
         const std::string tratto = pronti.front().get();
         pronti.pop_front();

@@ -9,9 +9,6 @@
 #include <QListView>
 #include <QtTest>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
 // The lines in the order of the sorted lists.
@@ -21,21 +18,6 @@ QStringList Ordinate(const QStringList &righe)
     for (const qint32 i : OrdineRighe(TRigheTesto(righe)))
         ordinate << righe[i];
     return ordinate;
-}
-
-// This process's resident memory in MB (VmRSS); -1 where it cannot be read.
-double Residente()
-{
-    std::ifstream stato("/proc/self/status");
-    std::string parola;
-    while (stato >> parola) {
-        if (parola == "VmRSS:") {
-            double kB = -1024;
-            stato >> kB;
-            return kB / 1024.0;
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -282,16 +264,13 @@ void TestElenco::listaVuota()
 // list emptied as its window closes hands back what its lines held.
 void TestElenco::memoriaRestituita()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    QSKIP("the sanitizer's allocator keeps freed memory itself");
-#endif
+    if (!MemoriaDelSistema())
+        QSKIP("freed memory is not the C library's to hand back here");
     ImpostaMemoria();
     QWidget finestra;
     auto *lista = new QListView(&finestra);
     TElenco elenco(lista, new QLineEdit(&finestra), &finestra);
     const double prima = Residente();
-    if (prima < 0)
-        QSKIP("no resident memory figure on this system");
     {
         QStringList righe;
         for (int i = 0; i < 200000; ++i)
