@@ -74,7 +74,8 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 // a line that is the start of a longer one comes first.
 bool PrecedeAZ(QStringView a, QStringView b);
 // The positions of the lines in that order, lines equal in it keeping
-// their order; each line built once.
+// their order; each line built once, and once more when its first twelve
+// characters tie with another line's.
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------
