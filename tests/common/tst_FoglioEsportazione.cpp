@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
