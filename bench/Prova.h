@@ -58,8 +58,9 @@ inline TSchedaArticolo SchedaDiProva(int i)
     return s;
 }
 
-// Writes the archive into the data folder, already pointed at a temporary folder.
-inline void CreaArchivio()
+// Writes the archive into the data folder, already pointed at a temporary
+// folder; with codice, card i takes codice(i) as its code.
+inline void CreaArchivio(QString (*codice)(int) = nullptr)
 {
     auto archivio = ApriArchivio(FileMagazzino, TracciatoArticolo);
     if (!archivio) {
@@ -67,7 +68,10 @@ inline void CreaArchivio()
         std::exit(1);
     }
     for (int i = 1; i <= NumeroSchede; ++i) {
-        if (!archivio->Aggiungi(SchedaDiProva(i))) {
+        TSchedaArticolo scheda = SchedaDiProva(i);
+        if (codice)
+            scheda[TSchedaArticolo::Codice] = codice(i);
+        if (!archivio->Aggiungi(scheda)) {
             std::fprintf(stderr, "cannot write record %d\n", i);
             std::exit(1);
         }

@@ -2,9 +2,12 @@
 // file to the painted list or the written document: 100,000 products and a
 // year of 1,000,000 loadings. Each is timed against a raw sequential read of
 // the same file in the same run; its peak resident memory is taken from a
-// child process that runs it once (ru_maxrss of the child).
+// child process that runs it once (ru_maxrss of the child). The same lists
+// over an archive whose codes share their first 18 characters are timed
+// against the lists over the first archive, and the resident memory of a
+// child is read before a list or export window opens and after it closes.
 //
-// The archives (about 1 GB together) are made once in /tmp/quarvel-bench and
+// The archives (about 1.5 GB together) are made once in /tmp/quarvel-bench and
 // kept there for the next runs.
 
 #include "Prova.h"
@@ -14,6 +17,7 @@
 #include "common/Risorse.h"
 #include "common/SalvaFile.h"
 #include "movements/RigaInventario.h"
+#include "movements/RiepilogoCarico.h"
 #include "movements/RigaMovimento.h"
 #include "products/ExpMagazzino.h"
 #include "products/Sottoscorta.h"
@@ -32,6 +36,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +45,21 @@ namespace {
 using namespace Prova;
 
 const QString CartellaProve = QStringLiteral("/tmp/quarvel-bench");
+// The same product archive but for its codes, all starting "PNEUMATICO-ESTIVO-".
+const QString CartellaCodiciPari = CartellaProve + QStringLiteral("/codici-pari");
+
+QString CodicePari(int i)
+{
+    return QStringLiteral("PNEUMATICO-ESTIVO-%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+// Runs an operation over the archive of codes with the same start.
+void CodiciPari(void (*operazione)())
+{
+    ImpostaCartellaProgramma(CartellaCodiciPari);
+    operazione();
+    ImpostaCartellaProgramma(CartellaProve);
+}
 
 // A list window's list: the list behaviour over a list of the dialogs' size.
 class TLista
@@ -98,6 +118,24 @@ void Sottoscorta()
     lista.Mostra(RigheSottoscorta(), 11, 1400);
 }
 
+// The whole year's list through its window, opened as its query window
+// opens it and closed.
+void RiepilogoFinestra()
+{
+    QWidget interrogazione;
+    const auto etichetta = [&](const char *nome, const QString &testo) {
+        (new QLabel(testo, &interrogazione))->setObjectName(QLatin1String(nome));
+    };
+    etichetta("lblFile", PercorsoDati(FileAnno));
+    etichetta("lblDataInizio", QStringLiteral("01/01/2024"));
+    etichetta("lblDataFine", QStringLiteral("31/12/2024"));
+    (new QLineEdit(&interrogazione))->setObjectName(QStringLiteral("txtTipologia"));
+    TfrmRiepilogoCarico riepilogo(&interrogazione);
+    riepilogo.show();
+    QApplication::processEvents();
+    riepilogo.btnEsciClick();
+}
+
 // The export window shown (its grid filled and painted); with scrivi, its
 // document written as the export command does, the offer to open refused.
 void Esporta(bool scrivi)
@@ -131,12 +169,18 @@ struct TOperazione {
     bool Movimenti; // measured against the movement file, else the product archive
     void (*Esegui)();
     double Limite;   // at most this ratio
+    const char *Confronto = nullptr; // measured against this operation instead of a raw read
 };
 
 const TOperazione Operazioni[] = {
     {"RiepilogoAnno", "movement list of a whole year, unfiltered", true, [] { Riepilogo(QString()); }, 3},
+    {"RiepilogoFinestra", "the same through its window, opened and closed", true, RiepilogoFinestra, 3},
     {"RicercaTutte", "product search listing every card", false, [] { Ricerca({}); }, 2.5},
     {"InventarioTutto", "inventory of every product", false, [] { Inventario(QString()); }, 2},
+    {"RicercaTuttePari", "the same, codes sharing 18 characters", false,
+     [] { CodiciPari([] { Ricerca({}); }); }, 1.5, "RicercaTutte"},
+    {"InventarioTuttoPari", "the same, codes sharing 18 characters", false,
+     [] { CodiciPari([] { Inventario(QString()); }); }, 1.5, "InventarioTutto"},
     {"EsportaGriglia", "product export: grid filled", false, [] { Esporta(false); }, 3},
     {"EsportaMagazzino", "product export: grid filled and document written", false, [] { Esporta(true); }, 3},
     {"RicercaUnCriterio", "one-criterion search", false,
@@ -159,20 +203,67 @@ void Prepara(const QString &nomeFile, qint64 dimensione, void (*crea)())
     crea();
 }
 
-// Peak resident memory, in MB, of a child that runs the operation once.
-double PiccoMemoria(const char *programma, const char *nome)
+// This process's resident memory now, in MB (VmRSS).
+double Residente()
 {
-    const std::string argomento = std::string("--misura=") + nome;
+    std::ifstream stato("/proc/self/status");
+    std::string parola;
+    while (stato >> parola) {
+        if (parola == "VmRSS:") {
+            double kB = 0;
+            stato >> kB;
+            return kB / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// Runs a child with --modo=nome, its standard output into uscita; its resource use.
+rusage Figlio(const char *programma, const char *modo, const char *nome, std::string *uscita = nullptr)
+{
+    const std::string argomento = std::string("--") + modo + "=" + nome;
+    int tubo[2] = {-1, -1};
+    if (uscita && pipe(tubo) != 0)
+        return {};
     const pid_t figlio = fork();
     if (figlio == 0) {
+        if (uscita) {
+            dup2(tubo[1], STDOUT_FILENO);
+            close(tubo[0]);
+        }
         execl(programma, programma, argomento.c_str(), static_cast<char *>(nullptr));
         _exit(127);
+    }
+    if (uscita) {
+        close(tubo[1]);
+        char pezzo[256];
+        ssize_t letti = 0;
+        while ((letti = read(tubo[0], pezzo, sizeof pezzo)) > 0)
+            uscita->append(pezzo, static_cast<std::size_t>(letti));
+        close(tubo[0]);
     }
     int stato = 0;
     rusage uso{};
     if (figlio < 0 || wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-        return -1;
-    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+        uso.ru_maxrss = -1;
+    return uso;
+}
+
+// Peak resident memory, in MB, of a child that runs the operation once.
+double PiccoMemoria(const char *programma, const char *nome)
+{
+    const rusage uso = Figlio(programma, "misura", nome);
+    return uso.ru_maxrss < 0 ? -1 : static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// The resident memory, in MB, of a child before the operation and after it.
+std::pair<double, double> Residuo(const char *programma, const char *nome)
+{
+    std::string uscita;
+    std::pair<double, double> prima_dopo{-1, -1};
+    if (Figlio(programma, "residuo", nome, &uscita).ru_maxrss >= 0)
+        std::sscanf(uscita.c_str(), "%lf %lf", &prima_dopo.first, &prima_dopo.second);
+    return prima_dopo;
 }
 
 } // namespace
@@ -187,20 +278,33 @@ int main(int argc, char **argv)
     QDir().mkpath(CartellaProve);
     ImpostaCartellaProgramma(CartellaProve);
 
-    // A child measuring one operation's memory.
-    if (argc == 2 && std::strncmp(argv[1], "--misura=", 9) == 0) {
+    // A child measuring one operation's peak memory, or its resident memory
+    // before and after it.
+    const bool residuo = argc == 2 && std::strncmp(argv[1], "--residuo=", 10) == 0;
+    if (residuo || (argc == 2 && std::strncmp(argv[1], "--misura=", 9) == 0)) {
         ImpostaMemoria();
         for (const TOperazione &operazione : Operazioni) {
-            if (std::strcmp(argv[1] + 9, operazione.Nome) == 0) {
+            if (std::strcmp(std::strchr(argv[1], '=') + 1, operazione.Nome) == 0) {
+                const double prima = Residente();
                 operazione.Esegui();
+                QApplication::processEvents();
+                if (residuo) {
+                    // As a list window does when it closes (the windows here do it themselves).
+                    RestituisciMemoria();
+                    std::printf("%.1f %.1f\n", prima, Residente());
+                }
                 return 0;
             }
         }
         return 2;
     }
 
-    Prepara(FileMagazzino, qint64(NumeroSchede) * TracciatoArticolo.Dimensione(), CreaArchivio);
+    Prepara(FileMagazzino, qint64(NumeroSchede) * TracciatoArticolo.Dimensione(), [] { CreaArchivio(); });
     Prepara(FileAnno, qint64(NumeroMovimenti) * TracciatoMovimento.Dimensione(), CreaMovimenti);
+    QDir().mkpath(CartellaCodiciPari);
+    CodiciPari([] {
+        Prepara(FileMagazzino, qint64(NumeroSchede) * TracciatoArticolo.Dimensione(), [] { CreaArchivio(CodicePari); });
+    });
 
     // Memory first, while this process is small: a child's peak counts what
     // it had when forked. --senza-memoria leaves it out (for profiling).
@@ -210,6 +314,11 @@ int main(int argc, char **argv)
         --argc;
     for (const TOperazione &operazione : Operazioni)
         picchi[operazione.Nome] = memoria ? PiccoMemoria(argv[0], operazione.Nome) : 0;
+    // Windows that held a big list or grid, closed.
+    const char *const chiuse[] = {"RiepilogoFinestra", "EsportaMagazzino", "RicercaTuttePari", "InventarioTuttoPari"};
+    std::map<std::string, std::pair<double, double>> residui;
+    for (const char *nome : chiuse)
+        residui[nome] = memoria ? Residuo(argv[0], nome) : std::pair<double, double>{0, 0};
 
     std::map<std::string, double> tempi;
     {
@@ -277,11 +386,17 @@ int main(int argc, char **argv)
             continue;
         }
         const double tempo = tempi[operazione.Nome];
-        const double base = operazione.Movimenti ? grezzaMovimenti : grezza;
+        const double base = operazione.Confronto ? tempi[operazione.Confronto]
+                            : operazione.Movimenti ? grezzaMovimenti
+                                                   : grezza;
         std::printf("%-22s %9.0f %7.2f %6.1f %9.0f  %s\n", operazione.Nome, tempo, base > 0 ? tempo / base : 0,
                     operazione.Limite, memoria, operazione.Descrizione);
     }
-    std::printf("raw reads: products %.0f ms, movements %.0f ms\n", grezza, grezzaMovimenti);
+    std::printf("raw reads: products %.0f ms, movements %.0f ms (the ...Pari lines: against the same list of distinct codes)\n",
+                grezza, grezzaMovimenti);
+    for (const auto &[nome, prima_dopo] : residui)
+        std::printf("resident memory around %s: %.0f MB before, %.0f MB after closing (%+.0f MB, limit +30)\n", nome.c_str(),
+                    prima_dopo.first, prima_dopo.second, prima_dopo.second - prima_dopo.first);
     std::printf("find-next through the year's list: %.0f ms\n", tempi["TrovaNellAnno"]);
     const double documento = tempi["EsportaMagazzino"] - tempi["EsportaGriglia"];
     if (tempi["ScritturaGrezza"] > 0)

@@ -4,6 +4,7 @@
 #include "common/Caratteri.h"
 #include "common/Caselle.h"
 #include "common/Formati.h"
+#include "common/Memoria.h"
 #include "common/Testi.h"
 #include "common/Tratti.h"
 
@@ -18,6 +19,9 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -222,40 +226,142 @@ bool PrecedeAZ(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
+namespace {
+
+// A line's place in the sort: twelve characters of it from some point on,
+// folded, and how many characters it has from there.
+struct TChiave {
+    static constexpr qsizetype Tratto = 12;
+    std::array<char16_t, Tratto> pezzo;
+    qint32 resto;
+    qint32 riga;
+};
+
+void Carica(TChiave &chiave, QStringView riga, qsizetype scarto)
+{
+    const qsizetype resto = std::max<qsizetype>(0, riga.size() - scarto);
+    chiave.resto = static_cast<qint32>(std::min<qsizetype>(resto, std::numeric_limits<qint32>::max()));
+    const qsizetype n = std::min(resto, TChiave::Tratto);
+    for (qsizetype j = 0; j < n; ++j)
+        chiave.pezzo[static_cast<std::size_t>(j)] = PiegaAZ(riga[scarto + j].unicode());
+}
+
+// Sorts chiavi[da, a) by their pieces, a line that ends within its piece
+// before the longer lines that go on alike, equal keys keeping their order;
+// gives the runs left tied: keys whose lines both go on past the piece.
+std::vector<std::pair<std::size_t, std::size_t>> OrdinaPezzi(std::vector<TChiave> &chiavi, std::size_t da,
+                                                            std::size_t a)
+{
+    const auto precede = [](const TChiave &x, const TChiave &y) {
+        const qsizetype n = std::min<qsizetype>({x.resto, y.resto, TChiave::Tratto});
+        for (qsizetype j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            if (x.pezzo[k] != y.pezzo[k])
+                return x.pezzo[k] < y.pezzo[k];
+        }
+        return n < TChiave::Tratto && x.resto < y.resto;
+    };
+    // A long run is sorted in stretches side by side, then merged in order.
+    const auto inizio = chiavi.begin() + static_cast<std::ptrdiff_t>(da);
+    std::mutex blocco;
+    std::vector<int> confini{0};
+    PerTratti(static_cast<int>(a - da), [&](int primo, int oltre) {
+        std::stable_sort(inizio + primo, inizio + oltre, precede);
+        const std::lock_guard<std::mutex> chiuso(blocco);
+        confini.push_back(oltre);
+    });
+    std::sort(confini.begin(), confini.end());
+    while (confini.size() > 2) {
+        std::vector<int> uniti{0};
+        for (std::size_t i = 0; i + 1 < confini.size(); i += 2) {
+            if (i + 2 < confini.size()) {
+                std::inplace_merge(inizio + confini[i], inizio + confini[i + 1], inizio + confini[i + 2], precede);
+                uniti.push_back(confini[i + 2]);
+            } else {
+                uniti.push_back(confini[i + 1]);
+            }
+        }
+        confini = std::move(uniti);
+    }
+    const auto pari = [](const TChiave &x, const TChiave &y) {
+        return x.resto >= TChiave::Tratto && y.resto >= TChiave::Tratto && x.pezzo == y.pezzo;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> corse;
+    for (std::size_t i = da; i < a;) {
+        std::size_t fine = i + 1;
+        while (fine < a && pari(chiavi[i], chiavi[fine]))
+            ++fine;
+        if (fine - i > 1)
+            corse.emplace_back(i, fine);
+        i = fine;
+    }
+    return corse;
+}
+
+} // namespace
+
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
 {
-    // Each line is built once for the start of it that most comparisons
-    // need; two lines with the same start are built again and compared whole.
-    struct TChiave {
-        std::array<char16_t, 12> inizio;
-        qint32 lunghezza;
-        qint32 riga;
-    };
+    // Each line is built once and sorted by its first twelve characters.
+    // The lines left tied are built once more, kept whole, and each tied run
+    // sorted by the next twelve characters, and so on while any stay tied.
     std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
     PerTratti(static_cast<int>(chiavi.size()), [&](int da, int a) {
         for (qint32 i = da; i < a; ++i) {
-            const QString riga = righe.Riga(i);
             TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
-            chiave.lunghezza =
-                static_cast<qint32>(std::min<qsizetype>(riga.size(), std::numeric_limits<qint32>::max()));
             chiave.riga = i;
-            const qsizetype n = std::min<qsizetype>(riga.size(), chiave.inizio.size());
-            for (qsizetype j = 0; j < n; ++j)
-                chiave.inizio[static_cast<std::size_t>(j)] = PiegaAZ(riga[j].unicode());
+            Carica(chiave, righe.Riga(i), 0);
         }
     });
-    const qint32 tratto = static_cast<qint32>(std::tuple_size_v<decltype(TChiave::inizio)>);
-    std::stable_sort(chiavi.begin(), chiavi.end(), [&](const TChiave &a, const TChiave &b) {
-        const qint32 n = std::min({a.lunghezza, b.lunghezza, tratto});
-        for (qint32 j = 0; j < n; ++j) {
-            const std::size_t k = static_cast<std::size_t>(j);
-            if (a.inizio[k] != b.inizio[k])
-                return a.inizio[k] < b.inizio[k];
+    std::vector<std::pair<std::size_t, std::size_t>> corse = OrdinaPezzi(chiavi, 0, chiavi.size());
+    // The tied lines are copied side by side into one block taken by this
+    // thread (their lengths known from the first pass), so that it goes back
+    // to the system whole; by number, where each stands in it.
+    struct TPosto {
+        qsizetype inizio;
+        qint32 lunghezza;
+    };
+    std::vector<TPosto> posti(corse.empty() ? 0 : chiavi.size());
+    std::unique_ptr<char16_t[]> intere;
+    const auto intera = [&](qint32 riga) {
+        const TPosto &posto = posti[static_cast<std::size_t>(riga)];
+        return QStringView(intere.get() + posto.inizio, posto.lunghezza);
+    };
+    for (qsizetype scarto = TChiave::Tratto; !corse.empty(); scarto += TChiave::Tratto) {
+        std::vector<std::size_t> tenute; // where the tied lines stand
+        for (const auto &[da, a] : corse) {
+            for (std::size_t k = da; k < a; ++k)
+                tenute.push_back(k);
         }
-        if (n < tratto)
-            return a.lunghezza < b.lunghezza;
-        return PrecedeAZ(righe.Riga(a.riga), righe.Riga(b.riga));
-    });
+        const bool prima = scarto == TChiave::Tratto;
+        if (prima) {
+            qsizetype totale = 0;
+            for (const std::size_t k : tenute) {
+                posti[static_cast<std::size_t>(chiavi[k].riga)] = {totale, chiavi[k].resto};
+                totale += chiavi[k].resto;
+            }
+            intere.reset(new char16_t[static_cast<std::size_t>(totale)]);
+        }
+        PerTratti(static_cast<int>(tenute.size()), [&](int da, int a) {
+            for (int t = da; t < a; ++t) {
+                TChiave &chiave = chiavi[tenute[static_cast<std::size_t>(t)]];
+                if (prima) {
+                    const QString riga = righe.Riga(chiave.riga);
+                    TPosto &posto = posti[static_cast<std::size_t>(chiave.riga)];
+                    posto.lunghezza = static_cast<qint32>(std::min<qsizetype>(posto.lunghezza, riga.size()));
+                    std::copy_n(riga.utf16(), posto.lunghezza, intere.get() + posto.inizio);
+                }
+                Carica(chiave, intera(chiave.riga), scarto);
+            }
+        });
+        std::vector<std::pair<std::size_t, std::size_t>> ancora;
+        for (const auto &[da, a] : corse) {
+            const auto restano = OrdinaPezzi(chiavi, da, a);
+            ancora.insert(ancora.end(), restano.cbegin(), restano.cend());
+        }
+        corse = std::move(ancora);
+    }
+
     std::vector<qint32> ordine;
     ordine.reserve(chiavi.size());
     for (const TChiave &chiave : chiavi)
@@ -391,6 +497,7 @@ void TElenco::Mostra(std::shared_ptr<const TRigheElenco> righe, int punti, int l
 void TElenco::Svuota()
 {
     modello->Imposta(nullptr, {});
+    RestituisciMemoria();
 }
 
 qsizetype TElenco::NumeroRighe() const

@@ -75,7 +75,8 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 // a line that is the start of a longer one comes first.
 bool PrecedeAZ(QStringView a, QStringView b);
 // The positions of the lines in that order, lines equal in it keeping
-// their order; each line built once.
+// their order; each line built once, and once more when its first twelve
+// characters tie with another line's.
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------
@@ -135,6 +136,7 @@ public:
     // and none is kept.
     void Riempi(QStringList righe, int punti, int larghezza, bool ordina = true);
     void Riempi(TRigheSchede righe, int punti, int larghezza, bool ordina = true);
+    // Empties the list and hands the memory its lines held back to the system.
     void Svuota();
     // The number of lines, one line, and every line, in list order.
     qsizetype NumeroRighe() const;

@@ -3,6 +3,7 @@
 
 #include "common/Archivio.h"
 #include "common/Cartella.h"
+#include "common/Memoria.h"
 #include "common/Messaggi.h"
 #include "common/OpenURL.h"
 #include "common/RigaStato.h"
@@ -154,6 +155,9 @@ TfrmEsporta::TfrmEsporta(const TDescrizioneEsporta &descrizione, QWidget *parent
 
 TfrmEsporta::~TfrmEsporta()
 {
+    // The grid's rows let go now, so that their memory can go back to the system.
+    griglia->Imposta({});
+    RestituisciMemoria();
     delete ui;
 }
 

@@ -142,12 +142,12 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         return false;
 
     // The data rows are made in stretches, several side by side in a long
-    // document, and handed on in order while the next ones are made.
-    std::atomic<std::size_t> misura{0}; // of the last stretch made: room for the next ones
-    const auto componi = [&](qsizetype da, qsizetype a) {
-        std::string tratto;
-        const std::size_t prevista = misura.load(std::memory_order_relaxed);
-        tratto.reserve(prevista + prevista / 8);
+    // document, and handed on in order while the next ones are made. Each
+    // stretch is made into room taken by this thread, as much as the last
+    // one made needed: the memory stays in this thread's heap, which hands
+    // it all back to the system when asked. The first is made here.
+    std::atomic<std::size_t> misura{0}; // of the last stretch made
+    const auto componi = [&](std::string tratto, qsizetype da, qsizetype a) {
         QByteArray testo;
         for (qsizetype r = da; r < a; ++r) {
             tratto += "<tr>"sv;
@@ -163,12 +163,19 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     qsizetype prossima = 0;
     const auto avvia = [&] {
         const qsizetype fine = std::min(righe, prossima + RigheTratto);
-        pronti.push_back(inVolo > 2 ? std::async(std::launch::async, componi, prossima, fine)
-                                    : std::async(std::launch::deferred, componi, prossima, fine));
+        std::string tratto;
+        const std::size_t prevista = misura.load(std::memory_order_relaxed);
+        tratto.reserve(prevista + prevista / 8);
+        const bool insieme = inVolo > 2 && prossima > 0;
+        pronti.push_back(std::async(insieme ? std::launch::async : std::launch::deferred, componi, std::move(tratto),
+                                    prossima, fine));
         prossima = fine;
     };
-    while (prossima < righe && std::ssize(pronti) < inVolo)
+    while (prossima < righe && std::ssize(pronti) < inVolo) {
         avvia();
+        if (pronti.size() == 1)
+            pronti.front().wait();
+    }
     while (!pronti.empty()) {
         const std::string tratto = pronti.front().get();
         pronti.pop_front();

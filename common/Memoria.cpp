@@ -14,3 +14,11 @@ void ImpostaMemoria()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
 }
+
+void RestituisciMemoria()
+{
+#ifdef __GLIBC__
+    // The free pages of every arena and the free top of the main heap.
+    malloc_trim(0);
+#endif
+}

@@ -5,3 +5,7 @@
 // back to the system and faulting it in again, which costs more than reading
 // the archive. Call once at start.
 void ImpostaMemoria();
+
+// Hands the memory kept that way back to the system: called when a window
+// that held a big list or grid has let it go.
+void RestituisciMemoria();

@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 
 #include "common/Elenco.h"
+#include "common/Memoria.h"
 #include "common/Testi.h"
 
 #include <QLineEdit>
@@ -39,6 +40,7 @@ private slots:
     void listaVuota();
     void contieneAZ_data();
     void contieneAZ();
+    void memoriaRestituita();
 };
 
 void TestElenco::contieneAZ_data()
@@ -109,6 +111,12 @@ void TestElenco::ordineSenzaRighe_data()
     for (int i = 0; i < 30000; ++i)
         molte << comune.left(i % 13) + QString::number((i * 7919) % 30011) + (i % 2 ? "x" : "X");
     QTest::newRow("many lines") << molte;
+    // Tied runs of every size on a start longer than the sort key, sorted side by side.
+    const QString pneumatico = QStringLiteral("PNEUMATICO-estivo-");
+    QStringList lunghe;
+    for (int i = 0; i < 30000; ++i)
+        lunghe << pneumatico.left(10 + i % 9) + QString::number((i * 7919) % 20011) + (i % 2 ? "x" : "X");
+    QTest::newRow("many lines sharing a long start") << lunghe;
 }
 
 // Sorting by the start of each line, whole lines compared only on a tie,
@@ -252,6 +260,28 @@ void TestElenco::listaVuota()
     QCOMPARE(amb.messaggi[0].testo,
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     QVERIFY(elenco.UltimaChiave.isEmpty());
+}
+
+// Under the program's setting that keeps freed memory for the next list, a
+// list emptied as its window closes hands back what its lines held.
+void TestElenco::memoriaRestituita()
+{
+    if (!MemoriaDelSistema())
+        QSKIP("freed memory is not the C library's to hand back here");
+    ImpostaMemoria();
+    QWidget finestra;
+    auto *lista = new QListView(&finestra);
+    TElenco elenco(lista, new QLineEdit(&finestra), &finestra);
+    const double prima = Residente();
+    {
+        QStringList righe;
+        for (int i = 0; i < 200000; ++i)
+            righe << QString::number(i).leftJustified(120, QLatin1Char('x'));
+        elenco.Riempi(std::move(righe), 11, 1400);
+    }
+    QCOMPARE_GT(Residente() - prima, 60.0);
+    elenco.Svuota();
+    QCOMPARE_LT(Residente() - prima, 30.0);
 }
 
 QTEST_MAIN(TestElenco)

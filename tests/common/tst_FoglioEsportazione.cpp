@@ -3,6 +3,7 @@
 
 #include "common/FoglioEsportazione.h"
 #include "common/Formati.h"
+#include "common/Memoria.h"
 #include "common/SalvaFile.h"
 #include "common/Testi.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,7 @@ private slots:
     void salvataggio();
     void salvataggioAPezzi_data();
     void salvataggioAPezzi();
+    void memoriaRestituita();
 };
 
 void TestFoglioEsportazione::documento_data()
@@ -243,6 +246,30 @@ void TestFoglioEsportazione::salvataggioAPezzi()
     QCOMPARE(salvato, limite == 0);
     QCOMPARE(LeggiFile(percorso), salvato ? atteso : vecchio);
     QCOMPARE(QDir(amb.cartella()).entryList(QDir::Files | QDir::Hidden), QStringList{"Magazzino.xls"});
+}
+
+// Under the program's setting that keeps freed memory, what a long document
+// was made in, in stretches side by side, goes back to the system once it
+// is written and handed back.
+void TestFoglioEsportazione::memoriaRestituita()
+{
+    if (!MemoriaDelSistema())
+        QSKIP("freed memory is not the C library's to hand back here");
+    ImpostaMemoria();
+    const double prima = Residente();
+    const std::vector<TColonnaFoglio> colonne(10, {"Colonna", 100});
+    const QByteArray testo(200, 'x');
+    qint64 scritti = 0;
+    QVERIFY(ScriviFoglioEsportazione(
+        QStringLiteral("Foglio"), colonne, 60000,
+        [&](qsizetype, qsizetype, QByteArray &) { return QByteArrayView(testo); },
+        [&](QByteArrayView pezzo) {
+            scritti += pezzo.size();
+            return true;
+        }));
+    QCOMPARE_GT(scritti, qint64(120) * 1024 * 1024);
+    RestituisciMemoria();
+    QCOMPARE_LT(Residente() - prima, 30.0);
 }
 
 QTEST_MAIN(TestFoglioEsportazione)

@@ -19,7 +19,32 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
+
+double Residente()
+{
+    std::ifstream stato("/proc/self/status");
+    std::string parola;
+    while (stato >> parola) {
+        if (parola == "VmRSS:") {
+            double kB = -1024;
+            stato >> kB;
+            return kB / 1024.0;
+        }
+    }
+    return -1;
+}
+
+bool MemoriaDelSistema()
+{
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    return Residente() >= 0;
+#else
+    return false;
+#endif
+}
 
 QByteArray LeggiFile(const QString &percorso)
 {

@@ -13,6 +13,12 @@ class QTableView;
 
 // Small helpers shared by the test programs.
 
+// This process's resident memory in MB (VmRSS); -1 where it cannot be read.
+double Residente();
+// True when freed memory is the C library's to hand back to the system (not
+// under a sanitizer, whose allocator keeps it).
+bool MemoriaDelSistema();
+
 // A file's bytes; empty when it cannot be read or is not a regular file.
 QByteArray LeggiFile(const QString &percorso);
 
