@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# By hand, not in CI: builds the tests into build-tsan/ under ThreadSanitizer
+# and runs those that sort, search and export long lists in worker threads
+# (or the tests named as arguments, as CTest regular expressions).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_SANITIZE=thread >/dev/null
+cmake --build build-tsan -j "$(nproc)"
+cd build-tsan
+if [ $# -eq 0 ]; then
+  set -- "tst_Elenco|tst_FoglioEsportazione|tst_Exp|tst_Elenchi|tst_Riepiloghi|tst_Giacenza"
+fi
+export TSAN_OPTIONS="${TSAN_OPTIONS:-second_deadlock_stack=1 history_size=4}"
+for prove in "$@"; do
+  ctest --output-on-failure -j "$(nproc)" -R "$prove"
+done
