@@ -15,8 +15,9 @@ namespace {
 // Digest form: "pbkdf2-sha256$<iterations>$<salt>$<key>", base64 without
 // padding. Its letters and "$" can never be read as the scramble's digits.
 const QString Prefisso = QStringLiteral("pbkdf2-sha256$");
+// A stored digest may not name more work than the program itself writes.
 constexpr int Iterazioni = 200000;
-constexpr int MassimoIterazioni = 10000000;
+constexpr int MassimoIterazioni = Iterazioni;
 constexpr int LunghezzaSale = 16;
 constexpr int LunghezzaChiave = 32;
 constexpr auto Base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;

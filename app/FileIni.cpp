@@ -50,10 +50,11 @@ bool TFileIni::Carica(const QString &percorso)
     if (!info.isFile())
         return false;
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    if (info.size() > MassimaDimensione || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read one byte past the bound: a file that grew since is refused too.
+    const QByteArray dati = file.read(MassimaDimensione + 1);
+    if (file.error() != QFileDevice::NoError || dati.size() > MassimaDimensione)
         return false;
     codifica = QStringConverter::encodingForData(dati).value_or(QStringConverter::Utf8);
     QStringDecoder decodifica(codifica); // skips the byte-order mark

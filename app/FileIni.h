@@ -9,9 +9,13 @@
 class TFileIni
 {
 public:
+    // The largest file read: far more than any access file the program
+    // writes, so that a huge file is refused instead of filling the memory.
+    static constexpr qint64 MassimaDimensione = 64 * 1024;
+
     // Reads the file, honouring a byte-order mark and taking UTF-8 without
     // one. A missing file reads as empty; false when the file exists but
-    // cannot be read or is not a regular file.
+    // cannot be read, is not a regular file or is larger than MassimaDimensione.
     bool Carica(const QString &percorso);
 
     // The value of the first key of that name in a section of that name,

@@ -69,23 +69,24 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        auto *pulsante = static_cast<QPushButton *>(oggetto);
-        switch (evento->type()) {
-        case QEvent::Resize:
+        // Events still arrive while a button is being destroyed: look at the
+        // event first, and take the object for a button only when it still is one.
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::Resize && tipo != QEvent::KeyPress)
+            return false;
+        auto *pulsante = qobject_cast<QPushButton *>(oggetto);
+        if (!pulsante)
+            return false;
+        if (tipo == QEvent::Resize) {
             if (cornice && cornice->parentWidget() == pulsante)
                 cornice->setGeometry(pulsante->rect().adjusted(3, 3, -3, -3));
-            break;
-        case QEvent::KeyPress: {
-            const int tasto = static_cast<QKeyEvent *>(evento)->key();
-            if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
-                break;
-            pulsante->click();
-            return true;
+            return false;
         }
-        default:
-            break;
-        }
-        return false;
+        const int tasto = static_cast<QKeyEvent *>(evento)->key();
+        if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
+            return false;
+        pulsante->click();
+        return true;
     }
 
 private:

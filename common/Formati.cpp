@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -51,7 +52,7 @@ QString DateToStr(const QDate &data)
 {
     // Translate our letters to Qt's: "m" is the month, "/" the separator.
     QString formatoQt;
-    for (const QChar c : FormatSettings.ShortDateFormat) {
+    for (const QChar c : std::as_const(FormatSettings.ShortDateFormat)) {
         if (c == QLatin1Char('m'))
             formatoQt += QLatin1Char('M');
         else if (c == QLatin1Char('/'))
@@ -72,7 +73,9 @@ std::optional<QDate> StrToDate(QStringView testo)
     // The order of day, month and year is the order of their letters in the format.
     std::array<char16_t, 3> ordine{};
     std::size_t lettere = 0;
-    for (const QChar c : FormatSettings.ShortDateFormat) {
+    // Read through a const view: worker threads check cells side by side, and
+    // the non-const begin() would detach the shared string under them.
+    for (const QChar c : std::as_const(FormatSettings.ShortDateFormat)) {
         const char16_t lettera = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c.unicode() + 32) : c.unicode();
         if ((lettera == u'd' || lettera == u'm' || lettera == u'y')
             && std::find(ordine.begin(), ordine.begin() + lettere, lettera) == ordine.begin() + lettere)

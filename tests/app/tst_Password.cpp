@@ -6,6 +6,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
+#include "app/FileIni.h"
 #include "app/Password.h"
 
 #include <QDir>
@@ -67,6 +68,22 @@ QByteArray Rimasto(const QByteArray &contenuto)
 QByteArray ConValore(const QString &valore)
 {
     return "[Accesso]\nValore=" + valore.toLatin1() + "\n";
+}
+
+// The installation's file padded with a comment to a size in bytes.
+QByteArray Imbottito(qint64 dimensione)
+{
+    QByteArray file = ConValore(TCrypt::Encripta(QStringLiteral("VORTICELAMPONE"))) + ";";
+    file.append(dimensione - file.size() - 1, 'x');
+    return file + "\n";
+}
+
+// A digest of the first-access password that names another iteration count.
+QByteArray ConIterazioni(const QString &iterazioni)
+{
+    QStringList parti = Accesso::Impronta(QStringLiteral("vorticelampone")).split(QLatin1Char('$'));
+    parti[1] = iterazioni;
+    return ConValore(parti.join(QLatin1Char('$')));
 }
 
 QLineEdit *Casella(QWidget *finestra, const char *nome)
@@ -180,6 +197,16 @@ void TestPassword::accesso_data()
         << ErroreLettura;
     QTest::newRow("broken digest") << ConValore("pbkdf2-sha256$200000$AAAA$BBBB")
                                    << "vorticelampone" << ErroreLettura;
+    // Counts above the one the program writes are refused before any work.
+    QTest::newRow("digest as written") << ConIterazioni("200000") << "vorticelampone" << "";
+    QTest::newRow("digest naming more work")
+        << ConIterazioni("200001") << "vorticelampone" << ErroreLettura;
+    QTest::newRow("digest naming ten million")
+        << ConIterazioni("10000000") << "vorticelampone" << ErroreLettura;
+    QTest::newRow("largest file read")
+        << Imbottito(TFileIni::MassimaDimensione) << "vorticelampone" << "";
+    QTest::newRow("file too large")
+        << Imbottito(TFileIni::MassimaDimensione + 1) << "vorticelampone" << ErroreLettura;
 }
 
 void TestPassword::accesso()
@@ -290,6 +317,11 @@ void TestPassword::cambioRifiutato_data()
                                 << QStringList{} << "";
     QTest::newRow("not hexadecimal") << ConValore("0CZZ") << "vorticelampone" << "nuova"
                                      << ErroreModifica << QStringList{} << "";
+    QTest::newRow("digest naming more work") << ConIterazioni("200001") << "vorticelampone"
+                                             << "nuova" << ErroreModifica << QStringList{} << "";
+    QTest::newRow("file too large") << Imbottito(TFileIni::MassimaDimensione + 1)
+                                    << "vorticelampone" << "nuova" << ErroreModifica
+                                    << QStringList{} << "";
 }
 
 void TestPassword::cambioRifiutato()

@@ -88,6 +88,7 @@ private slots:
     void documento();
     void celleDiTesto_data();
     void celleDiTesto();
+    void dateSuMolteRighe();
     void salvataggio();
     void salvataggioAPezzi_data();
     void salvataggioAPezzi();
@@ -177,6 +178,25 @@ void TestFoglioEsportazione::celleDiTesto()
     const QByteArray attesa = "<tr><td style=\"text-align: left;\"" + (testo ? Testo : QByteArray()) + ">"
         + CodificaWindows1252(cella) + "</td></tr>" + Coda;
     QVERIFY2(documento.endsWith(attesa), documento.constData());
+}
+
+// A date column checked in stretches side by side, with the date format just
+// set as the start menu sets it: every cell judged as on a short list.
+void TestFoglioEsportazione::dateSuMolteRighe()
+{
+    ImpostaFormatiProgramma();
+    const TColonnaFoglio colonna[] = {{"Data", 120, TTipoColonna::Data}};
+    QList<QStringList> righe;
+    QByteArray attese;
+    for (int i = 0; i < 30000; ++i) {
+        const QString data = DateToStr(QDate(2024, 1, 1).addDays(i % 366)) + (i % 5 ? "" : "!");
+        righe.append({data});
+        attese += "<tr><td style=\"text-align: left;\"" + (i % 5 ? QByteArray() : Testo) + ">"
+                  + data.toLatin1() + "</td></tr>";
+    }
+    ImpostaFormatiProgramma();
+    const QByteArray documento = FoglioEsportazione(QStringLiteral("Foglio"), colonna, righe);
+    QVERIFY(documento.endsWith(attese + Coda));
 }
 
 void TestFoglioEsportazione::salvataggio()
