@@ -13,14 +13,11 @@
 
 namespace {
 
-// How many characters up to code 32 open testo: what a rewrite that trims
-// takes from its start.
+// What a rewrite that trims takes from the start of testo.
 qsizetype Iniziali(const QString &testo)
 {
-    qsizetype n = 0;
-    while (n < testo.size() && testo[n].unicode() <= 32)
-        ++n;
-    return n;
+    const QStringView vista(testo);
+    return TrimView(vista).data() - vista.data();
 }
 
 // testo rewritten by riscrivi; the cursor stays by the character it was next

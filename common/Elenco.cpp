@@ -214,18 +214,6 @@ bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave)
     return ContieneAZIn(testo, chiave);
 }
 
-bool PrecedeAZ(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = PiegaAZ(a[i].unicode());
-        const char16_t cb = PiegaAZ(b[i].unicode());
-        if (ca != cb)
-            return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
 namespace {
 
 // A line's place in the sort: twelve characters of it from some point on,

@@ -71,12 +71,10 @@ bool ContieneAZ(QStringView testo, QStringView chiave);
 // The same over Windows-1252 bytes (a stored field compared undecoded).
 bool ContieneAZ(QByteArrayView testo, QByteArrayView chiave);
 
-// The order of sorted lists: character codes after turning a to z into A to Z;
-// a line that is the start of a longer one comes first.
-bool PrecedeAZ(QStringView a, QStringView b);
-// The positions of the lines in that order, lines equal in it keeping
-// their order; each line built once, and once more when its first twelve
-// characters tie with another line's.
+// The positions of the lines in the order of sorted lists: character codes
+// after turning a to z into A to Z, a line that is the start of a longer one
+// first, lines equal in it keeping their order. Each line is built once, and
+// once more when its first twelve characters tie with another line's.
 std::vector<qint32> OrdineRighe(const TRigheElenco &righe);
 
 // --- Find-next -----------------------------------------------------------

@@ -113,8 +113,9 @@ QString Blanchi(int n)
 
 void OrdinaRighe(QStringList &righe)
 {
+    // The lists' order written plainly: whole lines compared after the fold.
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const QString &a, const QString &b) { return PrecedeAZ(a, b); });
+                     [](const QString &a, const QString &b) { return MaiuscoleAZ(a) < MaiuscoleAZ(b); });
 }
 
 QString Cella(QTableView *grd, int riga, int colonna)
