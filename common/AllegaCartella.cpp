@@ -2,6 +2,7 @@
 #include "ui_AllegaCartella.h"
 
 #include "common/Finestra.h"
+#include "common/Immissione.h"
 #include "common/OpenURL.h"
 #include "common/SceltaFile.h"
 #include "common/Testi.h"
@@ -13,6 +14,9 @@ namespace {
 const QString TitoloScelta = QStringLiteral("Selezionare il file da allegare:");
 // "*" and not "*.*": on Linux and macOS "*.*" hides the files without an extension.
 const QString FiltroScelta = QStringLiteral("Tutti i file (*)");
+
+// The field a card keeps each path and description in.
+constexpr int CapacitaCampo = 250;
 
 // Each card label and the window's box that carries its value.
 struct Coppia {
@@ -51,6 +55,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
         connect(slot[i].file, &QLineEdit::textChanged, this, gestoriCambio[i]);
         connect(slot[i].apri, &QPushButton::clicked, this, gestoriApri[i]);
     }
+    // A description stops at what the card's field keeps.
+    for (QLineEdit *descrizione : {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03})
+        ImponiRegola(descrizione, {TRegolaCasella::Tasti::Tutti, CapacitaCampo});
     connect(ui->btnApplica, &QPushButton::clicked, this, &T::btnApplicaClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &T::btnAnnullaClick);
 }

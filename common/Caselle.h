@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Immissione.h"
+
 #include <QList>
 #include <QObject>
 
@@ -7,7 +9,6 @@
 
 class QFrame;
 class QLineEdit;
-class TRegolaCasella;
 
 // The data-entry boxes of a window: a highlight rectangle while a box has the
 // focus, Return moving the focus along a fixed chain, key filters for number
@@ -17,10 +18,9 @@ class TCaselle : public QObject
 {
     Q_OBJECT
 public:
-    enum class Tasti { Tutti, Cifre, Denaro };
-    // What a box makes of its whole text after each key released in it and
-    // after any other edit by the user.
-    using Riscrittura = QString (*)(const QString &);
+    using Tasti = TRegolaCasella::Tasti;
+    // What a box makes of its whole text after each edit by the user.
+    using Riscrittura = TRegolaCasella::Riscrittura;
 
     explicit TCaselle(QObject *parent = nullptr);
 
@@ -29,10 +29,12 @@ public:
     // the form's own frame of that name, or else a yellow rectangle placed
     // around the box.
     // What the user puts in, by keys, paste, drop or input method, obeys one
-    // rule: only the characters tasti admits, at most lunghezza characters
-    // in all (when > 0), and riscrivi applied to the text (keys: on release).
-    // A key that breaks the rule is discarded; any other way in keeps what
-    // obeys it. A text the program sets is shown whole, unfiltered.
+    // rule (ImponiRegola): what a record can keep, only the characters tasti
+    // admits, at most lunghezza characters in all (when > 0), and riscrivi
+    // applied to the text. A key that brings nothing the rule keeps is
+    // discarded, and so is any other key but Backspace, Delete, Left and
+    // Right in a number box. A text the program sets is shown whole,
+    // unfiltered. A masked (password) box keeps what is typed as it is.
     // The edit box of an editable combo box stands for the combo: the combo
     // takes the focus and the keys, carries the name and gets the highlight.
     void Aggiungi(QLineEdit *casella, int lunghezza, Tasti tasti = Tasti::Tutti,
@@ -55,8 +57,7 @@ public:
     // filter act on it (Return and discarded keys included).
     void ImpostaTastoPremuto(std::function<void(QLineEdit *)> azione) { tastoPremuto = std::move(azione); }
 
-    // Run on each key release that reaches a box, after the key has done its
-    // work and the box's riscrivi.
+    // Run on each key release that reaches a box, after the key has done its work.
     void ImpostaTastoRilasciato(std::function<void(QLineEdit *)> azione)
     {
         tastoRilasciato = std::move(azione);
@@ -66,11 +67,6 @@ public:
     // The typing limit of a box; 0 when none.
     int LimiteDigitazione(const QLineEdit *casella) const;
     QLineEdit *Prima() const { return caselle.isEmpty() ? nullptr : caselle.first().casella; }
-
-    // True when a key with this code and text passes the filter of that kind.
-    static bool TastoAmmesso(Tasti tasti, int tasto, const QString &testo);
-    // True when a character may stand in a box of that kind.
-    static bool CarattereAmmesso(Tasti tasti, QChar c);
 
     // Riscritture: the text trimmed; trimmed with a to z upper-cased.
     static QString Rifilato(const QString &testo);
@@ -89,8 +85,6 @@ private:
         int digitazione = 0;
         bool proprio = false; // the highlight is the form's own, placed by it
         std::function<void()> invio;
-        TRegolaCasella *regola = nullptr; // none where nothing is to check
-        Riscrittura riscrivi = nullptr;
     };
     int Indice(const QObject *oggetto) const;
     void PosizionaEvidenziatore(const Voce &voce);

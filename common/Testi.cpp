@@ -44,16 +44,23 @@ constexpr std::array<char16_t, 256> TabellaDecodifica = [] {
     return tabella;
 }();
 
+// The byte for a character, or -1 when the code page has none.
+int ByteOppure(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i) {
+        if (Blocco80[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
 // The byte for a character, or '?' when the code page has none.
 char ByteDi(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i) {
-        if (Blocco80[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    const int b = ByteOppure(c);
+    return b < 0 ? '?' : static_cast<char>(b);
 }
 
 } // namespace
@@ -112,6 +119,11 @@ qsizetype CodificaWindows1252(QStringView testo, char *destinazione, qsizetype m
         destinazione[scritti++] = ByteDi(c);
     }
     return scritti;
+}
+
+bool InWindows1252(char32_t c)
+{
+    return ByteOppure(c) >= 0;
 }
 
 QByteArray CodificaWindows1252(QStringView testo)

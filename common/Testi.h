@@ -32,6 +32,8 @@ bool IsStrANumber(QStringView S);
 QByteArray CodificaWindows1252(QStringView testo);
 // Writes at most massimo bytes of the encoded text; returns how many it wrote.
 qsizetype CodificaWindows1252(QStringView testo, char *destinazione, qsizetype massimo);
+// True when the code page has a byte for the character.
+bool InWindows1252(char32_t c);
 // Every byte decodes to one character; the five bytes the code page leaves
 // undefined decode to the control characters of the same code.
 QString DecodificaWindows1252(QByteArrayView byte);

@@ -4,6 +4,7 @@
 #include "common/Guida.h"
 #include "common/Formati.h"
 #include "common/Immagine.h"
+#include "common/Immissione.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +26,9 @@ TfrmElencoRiepilogo::TfrmElencoRiepilogo(QWidget *interrogazione, TestoGuida (*g
 
 void TfrmElencoRiepilogo::Prepara()
 {
-    elenco = new TElenco(findChild<QListView *>(QStringLiteral("lstRecords")),
-                         findChild<QLineEdit *>(QStringLiteral("txtTrova")), this);
+    auto *txtTrova = findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    elenco = new TElenco(findChild<QListView *>(QStringLiteral("lstRecords")), txtTrova, this);
+    ImponiRegola(txtTrova, {});
     connect(findChild<QPushButton *>(QStringLiteral("btnTrova")), &QPushButton::clicked, this,
             &TfrmElencoRiepilogo::btnTrovaClick);
     connect(findChild<QPushButton *>(QStringLiteral("btnStampa")), &QPushButton::clicked, this,

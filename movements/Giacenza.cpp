@@ -56,6 +56,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *scheda)
 
     caselle->Aggiungi(ui->txtGiacenza, 0, TCaselle::Tasti::Tutti, false);
     caselle->Aggiungi(ui->txtAggiunta, 8, TCaselle::Tasti::Cifre, false);
+    ImponiRegola(ui->txtNote, {TRegolaCasella::Tasti::Tutti, TracciatoMovimento.Campo(TSchedaMovimento::Note).Capacita});
     caselle->ImpostaSuccessivo(ui->txtGiacenza, ui->txtAggiunta);
     caselle->ImpostaSuccessivo(ui->txtAggiunta, ui->btnTotale);
     caselle->ImpostaUscita([this](QLineEdit *casella) {

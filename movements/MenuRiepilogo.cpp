@@ -4,6 +4,7 @@
 #include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Guida.h"
+#include "common/Immissione.h"
 #include "movements/Riepilogo.h"
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
@@ -14,6 +15,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : TfrmSezione(parent), ui(
     ImpostaFormatiProgramma();
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    ImponiRegola(ui->txtTipologia, {});
     connect(ui->btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
     connect(ui->btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
     connect(ui->imgEsci, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgEsciClick);

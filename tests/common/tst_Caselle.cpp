@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/Caselle.h"
@@ -114,7 +115,7 @@ void TestCaselle::incollaDoveStaIlCursore()
     QCOMPARE(casella->text(), prima);
     casella->setSelection(inizio, selezione);
     QGuiApplication::clipboard()->setText(incollato);
-    casella->paste();
+    QVERIFY(VoceContestuale(casella, "&Paste"));
     QCOMPARE(casella->text(), atteso);
     QCOMPARE(casella->cursorPosition(), cursore);
 }

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableView>
@@ -177,6 +178,26 @@ const char *NomeVia(Via via)
     return "";
 }
 
+bool VoceContestuale(QLineEdit *casella, const char *voce)
+{
+    const QPoint punto = casella->rect().center();
+    QContextMenuEvent destro(QContextMenuEvent::Mouse, punto, casella->mapToGlobal(punto));
+    QApplication::sendEvent(casella, &destro);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QString cercata = QCoreApplication::translate("QLineEdit", voce);
+    QAction *scelta = nullptr;
+    for (QAction *azione : menu->actions())
+        if (azione->text().section(QLatin1Char('\t'), 0, 0) == cercata)
+            scelta = azione;
+    const bool attiva = scelta && scelta->isEnabled();
+    menu->close();
+    if (attiva)
+        scelta->trigger();
+    return attiva;
+}
+
 void Immetti(QLineEdit *casella, Via via, const QString &testo)
 {
     QWidget *fuoco = casella;
@@ -196,7 +217,7 @@ void Immetti(QLineEdit *casella, Via via, const QString &testo)
         QTest::keyClick(fuoco, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Via::Menu:
-        casella->paste();
+        QVERIFY(VoceContestuale(casella, "&Paste"));
         break;
     case Via::Trascina: {
         QMimeData dati;

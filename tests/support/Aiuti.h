@@ -80,6 +80,11 @@ inline constexpr Via TutteLeVie[] = {Via::Tasti, Via::CtrlV,    Via::MaiuscIns,
                                      Via::Menu,  Via::Trascina, Via::MetodoInput};
 const char *NomeVia(Via via);
 
+// Opens the box's context menu as a right click does and chooses the entry
+// whose text (before its shortcut) is Qt's voce, translated ("&Paste",
+// "&Undo", "&Redo", "Cu&t", "Delete"). False when the entry is missing or disabled.
+bool VoceContestuale(QLineEdit *casella, const char *voce);
+
 // Empties the box (as the program does), gives it the focus (its combo box's,
 // where it is one) and puts testo into it that way: typed key by key, pasted
 // from the clipboard by Ctrl+V or Shift+Insert or by the context menu's
