@@ -198,17 +198,29 @@ bool VoceContestuale(QLineEdit *casella, const char *voce)
     return attiva;
 }
 
-void Immetti(QLineEdit *casella, Via via, const QString &testo)
+QWidget *Fuoco(QLineEdit *casella)
 {
-    QWidget *fuoco = casella;
     if (auto *combo = qobject_cast<QComboBox *>(casella->parentWidget()); combo && combo->lineEdit() == casella)
-        fuoco = combo;
+        return combo;
+    return casella;
+}
+
+void Immetti(QLineEdit *casella, Via via, const QString &testo, bool svuota)
+{
+    QWidget *fuoco = Fuoco(casella);
     fuoco->setFocus();
-    casella->clear();
+    if (svuota)
+        casella->clear();
     QGuiApplication::clipboard()->setText(testo);
     switch (via) {
     case Via::Tasti:
-        QTest::keyClicks(fuoco, testo);
+        // One key a character; a character beyond ASCII comes as the text of an unknown key.
+        for (const char32_t c : testo.toUcs4()) {
+            if (c < 0x80)
+                QTest::keyClick(fuoco, static_cast<char>(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, fuoco, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+        }
         break;
     case Via::CtrlV:
         QTest::keyClick(fuoco, Qt::Key_V, Qt::ControlModifier);
@@ -222,7 +234,7 @@ void Immetti(QLineEdit *casella, Via via, const QString &testo)
     case Via::Trascina: {
         QMimeData dati;
         dati.setText(testo);
-        const QPoint punto = casella->rect().center();
+        const QPoint punto = casella->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(casella, &entra);
         QDragMoveEvent muove(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);

@@ -85,8 +85,12 @@ const char *NomeVia(Via via);
 // "&Undo", "&Redo", "Cu&t", "Delete"). False when the entry is missing or disabled.
 bool VoceContestuale(QLineEdit *casella, const char *voce);
 
-// Empties the box (as the program does), gives it the focus (its combo box's,
-// where it is one) and puts testo into it that way: typed key by key, pasted
-// from the clipboard by Ctrl+V or Shift+Insert or by the context menu's
-// paste, dropped, or committed by an input method.
-void Immetti(QLineEdit *casella, Via via, const QString &testo);
+// Empties the box (as the program does, unless svuota is false), gives it the
+// focus (its combo box's, where it is one) and puts testo into it that way:
+// typed key by key, pasted from the clipboard by Ctrl+V or Shift+Insert or by
+// the context menu's paste, dropped where the box's cursor stands, or committed by an
+// input method.
+void Immetti(QLineEdit *casella, Via via, const QString &testo, bool svuota = true);
+
+// The widget that takes a box's keys: the box, or its combo box.
+QWidget *Fuoco(QLineEdit *casella);
