@@ -113,23 +113,28 @@ TEsitoModifica ApplicaRegola(const TRegolaCasella &regola, const QString &testo,
     fine = std::clamp<qsizetype>(fine, inizio, testo.size());
     QString inserito = TestoArchiviabile(arrivato);
     inserito.removeIf([&regola](QChar c) { return !CarattereAmmesso(regola.tasti, c); });
-    QString nuovo = Sostituito(testo, inizio, fine, inserito);
-    qsizetype da = inizio;
-    qsizetype a = inizio + inserito.size();
-    if (regola.riscrivi) {
-        const qsizetype iniziali = Iniziali(nuovo);
-        nuovo = Riscritto(regola.riscrivi, nuovo, a);
-        da = std::clamp<qsizetype>(da - iniziali, 0, a);
-    }
-    if (regola.limite > 0 && nuovo.size() > regola.limite) {
-        // What the edit put in gives way; the text around it stays.
-        const qsizetype taglio = std::min(nuovo.size() - regola.limite, a - da);
-        nuovo.remove(a - taglio, taglio);
-        a -= taglio;
+    // The box's text keeping the first n characters of what arrived.
+    const auto con = [&](qsizetype n) {
+        TEsitoModifica esito{Sostituito(testo, inizio, fine, QStringView(inserito).first(n)), inizio + n, n};
         if (regola.riscrivi)
-            nuovo = Riscritto(regola.riscrivi, nuovo, a);
+            esito.testo = Riscritto(regola.riscrivi, esito.testo, esito.cursore);
+        return esito;
+    };
+    qsizetype n = inserito.size();
+    if (regola.limite > 0) {
+        // What fits before the rewrite fits after it; the rewrite may take
+        // blanks from the ends and let a longer start of it fit.
+        n = std::min(n, std::max<qsizetype>(regola.limite - (testo.size() - (fine - inizio)), 0));
+        qsizetype alto = regola.riscrivi ? inserito.size() : n;
+        while (n < alto) {
+            const qsizetype prova = (n + alto + 1) / 2;
+            if (con(prova).testo.size() <= regola.limite)
+                n = prova;
+            else
+                alto = prova - 1;
+        }
     }
-    return {nuovo, a, std::max<qsizetype>(a - da, 0)};
+    return con(n);
 }
 
 namespace {
@@ -163,11 +168,13 @@ protected:
         if (oggetto == bersaglio) {
             switch (evento->type()) {
             case QEvent::KeyPress:
+                RiparaSelezione();
                 return Tasto(static_cast<QKeyEvent *>(evento));
             case QEvent::KeyRelease:
                 RiscriviTutto();
                 return false;
             case QEvent::InputMethod:
+                RiparaSelezione();
                 return MetodoInput(static_cast<QInputMethodEvent *>(evento));
             default:
                 break;
@@ -194,6 +201,26 @@ protected:
     }
 
 private:
+    // Some redo sequences leave the box a selection that starts before its
+    // text, or its cursor past the end (Qt 6.4): both are brought back
+    // within the text before the box or the rule works on them.
+    void RiparaSelezione()
+    {
+        const int lunghezza = static_cast<int>(casella->text().size());
+        if (casella->cursorPosition() > lunghezza)
+            casella->setCursorPosition(lunghezza);
+        if (!casella->hasSelectedText())
+            return;
+        const int inizio = std::max(casella->selectionStart(), 0);
+        const int fine = std::min(casella->selectionStart() + casella->selectionLength(), lunghezza);
+        if (inizio == casella->selectionStart() && fine == casella->selectionStart() + casella->selectionLength())
+            return;
+        if (fine > inizio)
+            casella->setSelection(inizio, fine - inizio);
+        else
+            casella->deselect();
+    }
+
     // The box's selection, or the empty range at its cursor.
     std::pair<qsizetype, qsizetype> Intervallo() const
     {
@@ -224,6 +251,7 @@ private:
 
     void Incolla(QClipboard::Mode modo)
     {
+        RiparaSelezione();
         const QString arrivato = QGuiApplication::clipboard()->text(modo);
         if (arrivato.isEmpty() && !casella->hasSelectedText())
             return;
@@ -241,8 +269,9 @@ private:
         const TEsitoModifica esito = ApplicaRegola(regola, casella->text(), punto, punto, arrivato);
         lascia->acceptProposedAction();
         Sostituisci(esito, true, punto, punto);
-        if (esito.inseriti > 0)
-            casella->setSelection(static_cast<int>(esito.cursore - esito.inseriti), static_cast<int>(esito.inseriti));
+        const qsizetype da = std::max<qsizetype>(esito.cursore - esito.inseriti, 0);
+        if (esito.cursore > da)
+            casella->setSelection(static_cast<int>(da), static_cast<int>(esito.cursore - da));
         // The drop cursor goes, as after the box's own drop.
         QDragLeaveEvent uscita;
         QCoreApplication::sendEvent(casella, &uscita);
@@ -315,6 +344,7 @@ private:
     // The entries that paste, cut and delete follow the rule.
     void MenuContestuale(const QPoint &dove)
     {
+        RiparaSelezione();
         QMenu *menu = casella->createStandardContextMenu();
         for (QAction *azione : menu->actions()) {
             if (VoceMenu(azione, "&Paste")) {

@@ -36,8 +36,9 @@ QString Riscritto(TRegolaCasella::Riscrittura riscrivi, const QString &testo, qs
 
 // A box's text after an edit that replaces testo[inizio, fine) with
 // arrivato: of what arrived, what TestoArchiviabile keeps and the box's kind
-// admits; then the rewrite of the whole; then what the edit put in cut to
-// the space left. cursore follows the edit's text; inseriti counts what it kept.
+// admits, and of that the longest start with which the whole, rewritten,
+// stays within the limit; the text around the edit stays. cursore follows
+// the edit's text; inseriti counts the characters of what arrived it keeps.
 struct TEsitoModifica {
     QString testo;
     qsizetype cursore = 0;
