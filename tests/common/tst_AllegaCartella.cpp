@@ -1,3 +1,4 @@
+#include "Aiuti.h"
 #include "Ambiente.h"
 
 #include "common/AllegaCartella.h"
@@ -118,6 +119,7 @@ private slots:
     void ritornoAllaSchedaDelTag_data();
     void ritornoAllaSchedaDelTag();
     void schedaSenzaEtichette();
+    void descrizioniComeLeTieneLaScheda();
 
 private:
     // The open-file dialog's stand-in: what it was asked, and what it answers.
@@ -341,6 +343,28 @@ void TestAllegaCartella::schedaSenzaEtichette()
     QCOMPARE(desc3->text(), QString());
     QCOMPARE(scheda.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
 
+}
+
+// A description stops at the 250 characters its field keeps while the user
+// types or pastes, and holds only what the field can keep; the card's own
+// longer text shows and goes back whole.
+void TestAllegaCartella::descrizioniComeLeTieneLaScheda()
+{
+    Ambiente amb;
+    AvviaProgramma();
+    const QString lunga(300, QLatin1Char('d'));
+    ImpostaEtichette(frmMagazzino, {"", "", "", lunga, "", ""});
+    Allega(frmMagazzino, "magazzino", [&](TfrmAllegaCartella *w) {
+        QCOMPARE(Desc(w, 1)->text(), lunga);
+        QTest::keyClicks(Desc(w, 2), QString(260, QLatin1Char('k')));
+        QCOMPARE(Desc(w, 2)->text(), QString(250, QLatin1Char('k')));
+        Immetti(Desc(w, 3), Via::CtrlV, QStringLiteral("Foto\r\nDvořák ") + QString(300, QLatin1Char('p')));
+        QCOMPARE(Desc(w, 3)->text(), (QStringLiteral("Foto Dvorák ") + QString(300, QLatin1Char('p'))).left(250));
+        Controllo<QPushButton>(w, "btnApplica")->click();
+    });
+    QCOMPARE(Etichette(frmMagazzino),
+             QStringList({"", "", "", lunga, QString(250, QLatin1Char('k')),
+                          (QStringLiteral("Foto Dvorák ") + QString(300, QLatin1Char('p'))).left(250)}));
 }
 
 QTEST_MAIN(TestAllegaCartella)

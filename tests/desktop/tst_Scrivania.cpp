@@ -17,6 +17,7 @@
 #include "products/Magazzino.h"
 #include "suppliers/Fornitori.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -155,6 +156,7 @@ private slots:
     void posizioniDelleFinestre();
     void evidenzaDopoUnMessaggio();
     void testoLungoDalPrimoCarattere();
+    void incollaColTastoCentrale();
     void invioSulPulsanteConIlFocus();
     void attesaSulloSchermo_data();
     void attesaSulloSchermo();
@@ -304,6 +306,27 @@ void TestScrivania::evidenzaDopoUnMessaggio()
     QVERIFY(QTest::qWaitForWindowActive(frmMagazzino));
     QTRY_VERIFY(Controllo<QLineEdit>(frmMagazzino, "txtCodice")->hasFocus());
     QVERIFY(Controllo<QFrame>(frmMagazzino, "effCodice")->isVisible());
+}
+
+// The middle button pastes the X selection through the box's rule, as one
+// undo step.
+void TestScrivania::incollaColTastoCentrale()
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this display has no selection to paste");
+    Ambiente amb;
+    AvviaProgramma();
+    MostraSezione(frmMagazzino);
+    auto *costo = Controllo<QLineEdit>(frmMagazzino, "txtCosto");
+    costo->setFocus(Qt::MouseFocusReason);
+    costo->clear();
+    QTest::keyClicks(costo, QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x3\n"), QClipboard::Selection);
+    const QPoint fine = costo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QTest::mouseClick(costo, Qt::MiddleButton, Qt::NoModifier, fine);
+    QCOMPARE(costo->text(), QStringLiteral("123"));
+    QTest::keyClick(costo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(costo->text(), QStringLiteral("12"));
 }
 
 void TestScrivania::testoLungoDalPrimoCarattere()

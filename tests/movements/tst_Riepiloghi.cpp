@@ -129,6 +129,7 @@ private slots:
     void totale();
     void inventario();
     void inventarioVuoto();
+    void filtroETrovaSuUnaRiga();
     void inventarioDanneggiato();
     void archiviInaccessibili();
     void riepilogoMovimenti();
@@ -409,6 +410,31 @@ void TestRiepiloghi::inventario()
     menu.hide();
     menu.show();
     QVERIFY(txtTipologia->text().isEmpty());
+}
+
+// The filter and the find box keep only what the archive's code page holds,
+// a pasted line break as a blank, so the filter shows on one line.
+void TestRiepiloghi::filtroETrovaSuUnaRiga()
+{
+    Ambiente amb;
+    ScriviSchede(QString::fromLatin1(FileMagazzino), QList{Articolo("zeta", "Gomme estive", "1,5")});
+    TfrmMenuRiepilogo menu;
+    menu.show();
+    auto *txtTipologia = Controllo<QLineEdit>(&menu, "txtTipologia");
+    Immetti(txtTipologia, Via::CtrlV, QStringLiteral("Gomme\r\nestive"));
+    QCOMPARE(txtTipologia->text(), QStringLiteral("Gomme estive"));
+    Visualizza(&menu, [&](TfrmElencoRiepilogo *elenco) {
+        QCOMPARE(Testo(elenco, "titTipologia"), QStringLiteral("Gomme estive"));
+        QCOMPARE(Codici(elenco->Elenco().Righe()), (QStringList{"zeta"}));
+        auto *txtTrova = Controllo<QLineEdit>(elenco, "txtTrova");
+        Immetti(txtTrova, Via::Menu, QStringLiteral("žeta\t中"));
+        QCOMPARE(txtTrova->text(), QStringLiteral("žeta "));
+        Immetti(txtTrova, Via::Trascina, QStringLiteral("ｚｅｔａ"));
+        QCOMPARE(txtTrova->text(), QStringLiteral("zeta"));
+        Controllo<QPushButton>(elenco, "btnTrova")->click();
+        QCOMPARE(elenco->Elenco().Selezionata(), 0);
+        Controllo<QPushButton>(elenco, "btnEsci")->click();
+    });
 }
 
 void TestRiepiloghi::inventarioVuoto()
