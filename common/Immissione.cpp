@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -249,8 +250,18 @@ private:
         return true;
     }
 
+    // Text being composed by an input method is committed before a paste
+    // or a drop reads the box, as the box itself does before it moves.
+    void ChiudiComposizione()
+    {
+        if (!composizione.isEmpty())
+            QGuiApplication::inputMethod()->commit();
+        composizione.clear();
+    }
+
     void Incolla(QClipboard::Mode modo)
     {
+        ChiudiComposizione();
         RiparaSelezione();
         const QString arrivato = QGuiApplication::clipboard()->text(modo);
         if (arrivato.isEmpty() && !casella->hasSelectedText())
@@ -265,6 +276,7 @@ private:
         const QString arrivato = lascia->mimeData()->text();
         if (arrivato.isNull() || (lascia->source() == casella && lascia->dropAction() == Qt::MoveAction))
             return false;
+        ChiudiComposizione();
         const qsizetype punto = casella->cursorPositionAt(lascia->position().toPoint());
         const TEsitoModifica esito = ApplicaRegola(regola, casella->text(), punto, punto, arrivato);
         lascia->acceptProposedAction();
