@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
 // Lists, searches and exports build hundreds of thousands of strings at a
 // time. Keeps the memory they free for the next list instead of handing it
 // back to the system and faulting it in again, which costs more than reading
@@ -9,3 +14,35 @@ void ImpostaMemoria();
 // Hands the memory kept that way back to the system: called when a window
 // that held a big list or grid has let it go.
 void RestituisciMemoria();
+
+// --- Big stores ----------------------------------------------------------
+
+// The program's big stores (record blocks, line and order arrays, the
+// export's stretches) take their memory here. From 1 MiB on it comes in
+// whole huge pages of 2 MiB where the system has them, so that a big list
+// takes a page once per 2 MiB rather than once per 4 KiB; it goes back to
+// the system as soon as it is let go. Smaller sizes come from the heap.
+void *PrendiMemoria(std::size_t byte);
+// Lets go of what PrendiMemoria(byte) gave, with the same size.
+void LasciaMemoria(void *memoria, std::size_t byte) noexcept;
+
+// The same for a standard container.
+template <typename T>
+struct TAllocatoreGrande {
+    using value_type = T;
+    TAllocatoreGrande() = default;
+    template <typename U>
+    TAllocatoreGrande(const TAllocatoreGrande<U> &) noexcept
+    {
+    }
+    T *allocate(std::size_t n) { return static_cast<T *>(PrendiMemoria(n * sizeof(T))); }
+    void deallocate(T *p, std::size_t n) noexcept { LasciaMemoria(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const TAllocatoreGrande<U> &) const noexcept
+    {
+        return true;
+    }
+};
+
+template <typename T>
+using TVettoreGrande = std::vector<T, TAllocatoreGrande<T>>;
