@@ -410,10 +410,12 @@ int main(int argc, char **argv)
         for (const TOperazione &operazione : Operazioni) {
             if (operazione.Limite == 0)
                 continue;
+            // Reopened: after one run that is not timed, for at least a second.
             benchmark::RegisterBenchmark(operazione.Nome, [](benchmark::State &state, const std::string &nome) {
+                perNome[nome]();
                 for (auto _ : state)
                     perNome[nome]();
-            }, std::string(operazione.Nome))->Unit(benchmark::kMillisecond);
+            }, std::string(operazione.Nome))->Unit(benchmark::kMillisecond)->MinTime(1.0);
         }
         // Writing a file as big as the export document, in pieces of 1 MiB
         // through the same safe write, without making the document.

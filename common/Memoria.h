@@ -11,8 +11,10 @@
 // the archive. Call once at start.
 void ImpostaMemoria();
 
-// Hands the memory kept that way back to the system: called when a window
-// that held a big list or grid has let it go.
+// Hands the memory kept that way back to the system a few seconds later
+// (at once outside the application's thread, or without one), so that a
+// list opened again before then takes it without faulting it in: called
+// when a window that held a big list or grid has let it go.
 void RestituisciMemoria();
 
 // --- Big stores ----------------------------------------------------------
@@ -20,8 +22,9 @@ void RestituisciMemoria();
 // The program's big stores (record blocks, line and order arrays, the
 // export's stretches) take their memory here. From 1 MiB on it comes in
 // whole huge pages of 2 MiB where the system has them, so that a big list
-// takes a page once per 2 MiB rather than once per 4 KiB; it goes back to
-// the system as soon as it is let go. Smaller sizes come from the heap.
+// takes a page once per 2 MiB rather than once per 4 KiB; what is let go is
+// kept for the next stores until RestituisciMemoria hands it back. Smaller
+// sizes come from the heap.
 void *PrendiMemoria(std::size_t byte);
 // Lets go of what PrendiMemoria(byte) gave, with the same size.
 void LasciaMemoria(void *memoria, std::size_t byte) noexcept;
