@@ -232,6 +232,7 @@ void Carica(TChiave &chiave, QStringView riga, qsizetype scarto)
     const qsizetype n = std::min(resto, TChiave::Tratto);
     for (qsizetype j = 0; j < n; ++j)
         chiave.pezzo[static_cast<std::size_t>(j)] = PiegaAZ(riga[scarto + j].unicode());
+    std::fill(chiave.pezzo.begin() + n, chiave.pezzo.end(), u'\0');
 }
 
 // Sorts chiavi[da, a) by their pieces, a line that ends within its piece

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Lists, searches and exports build hundreds of thousands of strings at a
@@ -29,7 +31,8 @@ void *PrendiMemoria(std::size_t byte);
 // Lets go of what PrendiMemoria(byte) gave, with the same size.
 void LasciaMemoria(void *memoria, std::size_t byte) noexcept;
 
-// The same for a standard container.
+// The same for a standard container. An element made without a value is
+// left as it is, as with new T: resize(n) writes nothing into a trivial type.
 template <typename T>
 struct TAllocatoreGrande {
     using value_type = T;
@@ -40,6 +43,16 @@ struct TAllocatoreGrande {
     }
     T *allocate(std::size_t n) { return static_cast<T *>(PrendiMemoria(n * sizeof(T))); }
     void deallocate(T *p, std::size_t n) noexcept { LasciaMemoria(p, n * sizeof(T)); }
+    template <typename U>
+    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <typename U, typename... Argomenti>
+    void construct(U *p, Argomenti &&...argomenti)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Argomenti>(argomenti)...);
+    }
     template <typename U>
     bool operator==(const TAllocatoreGrande<U> &) const noexcept
     {
