@@ -118,10 +118,11 @@ private:
     std::size_t tenuto = 0;
 };
 
+// Never destroyed: stores held by objects destroyed at exit are let go into it.
 TScorta &Scorta()
 {
-    static TScorta scorta;
-    return scorta;
+    static TScorta *const scorta = new TScorta;
+    return *scorta;
 }
 #endif
 
