@@ -178,7 +178,7 @@ void *PrendiMemoria(std::size_t byte)
     return ::operator new(byte);
 }
 
-void LasciaMemoria(void *memoria, std::size_t byte) noexcept
+void LasciaMemoria(void *memoria, [[maybe_unused]] std::size_t byte) noexcept
 {
     if (!memoria)
         return;
