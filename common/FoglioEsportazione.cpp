@@ -170,12 +170,15 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         const qsizetype fine = std::min(righe, prossima + RigheTratto);
         TTesto tratto;
         if (!scritti.empty()) {
+            // Its room, an eighth above a stretch, stays as it is: a reserve
+            // just above it would double it.
             tratto = std::move(scritti.back());
             scritti.pop_back();
             tratto.clear();
+        } else {
+            const std::size_t prevista = misura.load(std::memory_order_relaxed);
+            tratto.reserve(prevista + prevista / 8);
         }
-        const std::size_t prevista = misura.load(std::memory_order_relaxed);
-        tratto.reserve(prevista + prevista / 8);
         const bool insieme = inVolo > 2 && prossima > 0;
         pronti.push_back(std::async(insieme ? std::launch::async : std::launch::deferred, componi, std::move(tratto),
                                     prossima, fine));
