@@ -135,7 +135,8 @@ inline void LetturaGrezza(benchmark::State &state)
     LetturaGrezzaDi(state, QString::fromLatin1(FileMagazzino), TracciatoArticolo.Dimensione());
 }
 
-// Keeps each benchmark's real time per iteration, in its own unit.
+// Keeps each benchmark's real time per iteration, in its own unit, by the
+// name it was registered with.
 class Registro : public benchmark::ConsoleReporter
 {
 public:
@@ -143,7 +144,7 @@ public:
     {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                tempi[run.benchmark_name()] = run.GetAdjustedRealTime();
+                tempi[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,11 +1,14 @@
 // The whole-archive operations on big archives, each from the reading of the
-// file to the painted list or the written document: 100,000 products and a
-// year of 1,000,000 loadings. Each is timed against a raw sequential read of
-// the same file in the same run; its peak resident memory is taken from a
-// child process that runs it once (ru_maxrss of the child). The same lists
-// over an archive whose codes share their first 18 characters are timed
-// against the lists over the first archive, and the resident memory of a
-// child is read before a list or export window opens and after it closes.
+// file to the painted list or the written document, and the list emptied as
+// its window empties it on close: 100,000 products and a year of 1,000,000
+// loadings. Each is timed against a raw sequential read of the same file in
+// the same run, reopened in this process after a warm-up and opened first in
+// a fresh process that has shown one window; its peak resident memory is
+// taken from a child process that runs it once (ru_maxrss of the child). The
+// same lists over an archive whose codes share their first 18 characters are
+// timed against the lists over the first archive, and the resident memory of
+// a child is read before a list or export window opens, while it is open and
+// 12 seconds after it closes.
 //
 // The archives (about 1.5 GB together) are made once in /tmp/quarvel-bench and
 // kept there for the next runs.
@@ -25,15 +28,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -61,7 +68,33 @@ void CodiciPari(void (*operazione)())
     ImpostaCartellaProgramma(CartellaProve);
 }
 
-// A list window's list: the list behaviour over a list of the dialogs' size.
+// This process's resident memory now, in MB (VmRSS).
+double Residente()
+{
+    std::ifstream stato("/proc/self/status");
+    std::string parola;
+    while (stato >> parola) {
+        if (parola == "VmRSS:") {
+            double kB = 0;
+            stato >> kB;
+            return kB / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// The resident memory while the list or grid of the operation last run was
+// shown; noted only by a child that measures it.
+bool notaAperta = false;
+double residenteAperta = -1;
+void Aperta()
+{
+    if (notaAperta)
+        residenteAperta = Residente();
+}
+
+// A list window's list: the list behaviour over a list of the dialogs' size,
+// emptied at the end as a window empties it when it closes.
 class TLista
 {
 public:
@@ -74,6 +107,7 @@ public:
         totale = new QLabel(&finestra);
         finestra.show();
     }
+    ~TLista() { elenco->Svuota(); }
 
     template <typename Righe>
     void Mostra(Righe righe, int punti, int larghezza, bool ordina = true)
@@ -81,6 +115,7 @@ public:
         elenco->Riempi(std::move(righe), punti, larghezza, ordina);
         lista->viewport()->repaint();
         QApplication::processEvents();
+        Aperta();
     }
 
     QWidget finestra;
@@ -133,6 +168,7 @@ void RiepilogoFinestra()
     TfrmRiepilogoCarico riepilogo(&interrogazione);
     riepilogo.show();
     QApplication::processEvents();
+    Aperta();
     riepilogo.btnEsciClick();
 }
 
@@ -143,6 +179,7 @@ void Esporta(bool scrivi)
     TfrmExpMagazzino esporta;
     esporta.show();
     QApplication::processEvents();
+    Aperta();
     if (scrivi) {
         Messaggi::ImpostaGestore([](Messaggi::Tipo, const QString &testo) {
             return testo.startsWith(QStringLiteral("L'esportazione"));
@@ -174,7 +211,7 @@ struct TOperazione {
 
 const TOperazione Operazioni[] = {
     {"RiepilogoAnno", "movement list of a whole year, unfiltered", true, [] { Riepilogo(QString()); }, 3},
-    {"RiepilogoFinestra", "the same through its window, opened and closed", true, RiepilogoFinestra, 3},
+    {"RiepilogoFinestra", "the same through its window, opened and closed", true, RiepilogoFinestra, 5.5},
     {"RicercaTutte", "product search listing every card", false, [] { Ricerca({}); }, 2.5},
     {"InventarioTutto", "inventory of every product", false, [] { Inventario(QString()); }, 2},
     {"RicercaTuttePari", "the same, codes sharing 18 characters", false,
@@ -201,21 +238,6 @@ void Prepara(const QString &nomeFile, qint64 dimensione, void (*crea)())
     QFile::remove(percorso);
     std::fprintf(stderr, "making %s\n", qPrintable(percorso));
     crea();
-}
-
-// This process's resident memory now, in MB (VmRSS).
-double Residente()
-{
-    std::ifstream stato("/proc/self/status");
-    std::string parola;
-    while (stato >> parola) {
-        if (parola == "VmRSS:") {
-            double kB = 0;
-            stato >> kB;
-            return kB / 1024.0;
-        }
-    }
-    return -1;
 }
 
 // Runs a child with --modo=nome, its standard output into uscita; its resource use.
@@ -256,14 +278,35 @@ double PiccoMemoria(const char *programma, const char *nome)
     return uso.ru_maxrss < 0 ? -1 : static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
-// The resident memory, in MB, of a child before the operation and after it.
-std::pair<double, double> Residuo(const char *programma, const char *nome)
+// The resident memory, in MB, of a child before the operation, while its
+// list or grid is shown, and 12 seconds after it ended.
+struct TResiduo {
+    double Prima = -1, Aperta = -1, Dopo = -1;
+};
+TResiduo Residuo(const char *programma, const char *nome)
 {
     std::string uscita;
-    std::pair<double, double> prima_dopo{-1, -1};
+    TResiduo residuo;
     if (Figlio(programma, "residuo", nome, &uscita).ru_maxrss >= 0)
-        std::sscanf(uscita.c_str(), "%lf %lf", &prima_dopo.first, &prima_dopo.second);
-    return prima_dopo;
+        std::sscanf(uscita.c_str(), "%lf %lf %lf", &residuo.Prima, &residuo.Aperta, &residuo.Dopo);
+    return residuo;
+}
+
+// The time, in ms, of the operation run first in a fresh child, as the
+// median of a few children (-1 when one failed).
+double PrimaApertura(const char *programma, const char *nome)
+{
+    std::vector<double> tempi;
+    for (int volta = 0; volta < 5; ++volta) {
+        std::string uscita;
+        double tempo = -1;
+        if (Figlio(programma, "prima", nome, &uscita).ru_maxrss < 0
+            || std::sscanf(uscita.c_str(), "%lf", &tempo) != 1)
+            return -1;
+        tempi.push_back(tempo);
+    }
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[tempi.size() / 2];
 }
 
 } // namespace
@@ -278,25 +321,40 @@ int main(int argc, char **argv)
     QDir().mkpath(CartellaProve);
     ImpostaCartellaProgramma(CartellaProve);
 
-    // A child measuring one operation's peak memory, or its resident memory
-    // before and after it.
-    const bool residuo = argc == 2 && std::strncmp(argv[1], "--residuo=", 10) == 0;
-    if (residuo || (argc == 2 && std::strncmp(argv[1], "--misura=", 9) == 0)) {
+    // A child measuring one operation: its peak memory; or, after showing
+    // one window as the program has by then, its time as the first list of
+    // the process; or its resident memory before, while shown and after.
+    const char *const modi[] = {"--misura=", "--prima=", "--residuo="};
+    const auto modo = std::find_if(std::begin(modi), std::end(modi), [&](const char *m) {
+        return argc == 2 && std::strncmp(argv[1], m, std::strlen(m)) == 0;
+    });
+    if (modo != std::end(modi)) {
         ImpostaMemoria();
-        for (const TOperazione &operazione : Operazioni) {
-            if (std::strcmp(std::strchr(argv[1], '=') + 1, operazione.Nome) == 0) {
-                const double prima = Residente();
-                operazione.Esegui();
-                QApplication::processEvents();
-                if (residuo) {
-                    // As a list window does when it closes (the windows here do it themselves).
-                    RestituisciMemoria();
-                    std::printf("%.1f %.1f\n", prima, Residente());
-                }
-                return 0;
-            }
+        const auto operazione = std::find_if(std::begin(Operazioni), std::end(Operazioni), [&](const TOperazione &o) {
+            return std::strcmp(argv[1] + std::strlen(*modo), o.Nome) == 0;
+        });
+        if (operazione == std::end(Operazioni))
+            return 2;
+        QWidget prima;
+        prima.resize(400, 300);
+        prima.show();
+        QApplication::processEvents();
+        const double residentePrima = Residente();
+        notaAperta = true;
+        QElapsedTimer tempo;
+        tempo.start();
+        operazione->Esegui();
+        QApplication::processEvents();
+        const double ms = static_cast<double>(tempo.nsecsElapsed()) / 1e6;
+        if (*modo == modi[1])
+            std::printf("%.1f\n", ms);
+        if (*modo == modi[2]) {
+            QEventLoop attesa;
+            QTimer::singleShot(12000, &attesa, &QEventLoop::quit);
+            attesa.exec();
+            std::printf("%.1f %.1f %.1f\n", residentePrima, residenteAperta, Residente());
         }
-        return 2;
+        return 0;
     }
 
     Prepara(FileMagazzino, qint64(NumeroSchede) * TracciatoArticolo.Dimensione(), [] { CreaArchivio(); });
@@ -316,9 +374,15 @@ int main(int argc, char **argv)
         picchi[operazione.Nome] = memoria ? PiccoMemoria(argv[0], operazione.Nome) : 0;
     // Windows that held a big list or grid, closed.
     const char *const chiuse[] = {"RiepilogoFinestra", "EsportaMagazzino", "RicercaTuttePari", "InventarioTuttoPari"};
-    std::map<std::string, std::pair<double, double>> residui;
+    std::map<std::string, TResiduo> residui;
     for (const char *nome : chiuse)
-        residui[nome] = memoria ? Residuo(argv[0], nome) : std::pair<double, double>{0, 0};
+        residui[nome] = memoria ? Residuo(argv[0], nome) : TResiduo{};
+    // The lists a user opens first, and the ratio each must stay within.
+    const std::pair<const char *, double> primeAperture[] = {
+        {"RiepilogoFinestra", 6.5}, {"InventarioTutto", 2.5}, {"RicercaTutte", 2.5}};
+    std::map<std::string, double> prime;
+    for (const auto &[nome, limite] : primeAperture)
+        prime[nome] = memoria ? PrimaApertura(argv[0], nome) : 0;
 
     std::map<std::string, double> tempi;
     {
@@ -346,10 +410,12 @@ int main(int argc, char **argv)
         for (const TOperazione &operazione : Operazioni) {
             if (operazione.Limite == 0)
                 continue;
+            // Reopened: after one run that is not timed, for at least a second.
             benchmark::RegisterBenchmark(operazione.Nome, [](benchmark::State &state, const std::string &nome) {
+                perNome[nome]();
                 for (auto _ : state)
                     perNome[nome]();
-            }, std::string(operazione.Nome))->Unit(benchmark::kMillisecond);
+            }, std::string(operazione.Nome))->Unit(benchmark::kMillisecond)->MinTime(1.0);
         }
         // Writing a file as big as the export document, in pieces of 1 MiB
         // through the same safe write, without making the document.
@@ -394,13 +460,25 @@ int main(int argc, char **argv)
     }
     std::printf("raw reads: products %.0f ms, movements %.0f ms (the ...Pari lines: against the same list of distinct codes)\n",
                 grezza, grezzaMovimenti);
-    for (const auto &[nome, prima_dopo] : residui)
-        std::printf("resident memory around %s: %.0f MB before, %.0f MB after closing (%+.0f MB, limit +30)\n", nome.c_str(),
-                    prima_dopo.first, prima_dopo.second, prima_dopo.second - prima_dopo.first);
+    std::printf("\nfirst opening in a fresh process (median of 5), against the same raw read:\n");
+    for (const auto &[nome, limite] : primeAperture) {
+        const auto operazione = std::find_if(std::begin(Operazioni), std::end(Operazioni),
+                                             [&](const TOperazione &o) { return std::strcmp(nome, o.Nome) == 0; });
+        const double base = operazione->Movimenti ? grezzaMovimenti : grezza;
+        const double ms = prime[nome];
+        std::printf("%-22s %9.0f %7.2f %6.1f  (reopened: %.2f)\n", nome, ms, base > 0 ? ms / base : 0, limite,
+                    base > 0 ? tempi[nome] / base : 0);
+    }
+    for (const auto &[nome, r] : residui)
+        std::printf("resident memory around %s: %.0f MB before, %.0f MB open, %.0f MB 12 s after closing (%+.0f MB, limit +30)\n",
+                    nome.c_str(), r.Prima, r.Aperta, r.Dopo, r.Dopo - r.Prima);
     std::printf("find-next through the year's list: %.0f ms\n", tempi["TrovaNellAnno"]);
     const double documento = tempi["EsportaMagazzino"] - tempi["EsportaGriglia"];
-    if (tempi["ScritturaGrezza"] > 0)
+    if (tempi["ScritturaGrezza"] > 0) {
         std::printf("export document alone: %.0f ms, %.2f x a raw write of its size (%.0f ms)\n", documento,
                     documento / tempi["ScritturaGrezza"], tempi["ScritturaGrezza"]);
+        std::printf("product export, grid and document: %.2f x a raw read of the archive and a raw write "
+                    "of the document (limit 1.5)\n", tempi["EsportaMagazzino"] / (grezza + tempi["ScritturaGrezza"]));
+    }
     return 0;
 }

@@ -2,18 +2,19 @@
 
 #include <QtGlobal>
 
-#include <memory>
 #include <vector>
 
 // Memory for many small records written one after the other and never
-// moved: blocks of 1 MiB, each record within one block.
+// moved: blocks of 2 MiB (a huge page each, see PrendiMemoria), each record
+// within one block.
 class TBlocchi
 {
 public:
     TBlocchi() = default;
+    ~TBlocchi();
     // Moved, never copied: two holders would write into the same block.
-    TBlocchi(TBlocchi &&) noexcept = default;
-    TBlocchi &operator=(TBlocchi &&) noexcept = default;
+    TBlocchi(TBlocchi &&altri) noexcept;
+    TBlocchi &operator=(TBlocchi &&altri) noexcept;
     TBlocchi(const TBlocchi &) = delete;
     TBlocchi &operator=(const TBlocchi &) = delete;
 
@@ -23,7 +24,12 @@ public:
     void Usati(qint64 n) { usati += n; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> blocchi;
-    qint64 dimensione = 0; // of the last block
-    qint64 usati = 0;      // bytes used in the last block
+    struct TBlocco {
+        char *inizio;
+        qint64 dimensione;
+    };
+    void Lascia() noexcept;
+
+    std::vector<TBlocco> blocchi;
+    qint64 usati = 0; // bytes used in the last block
 };

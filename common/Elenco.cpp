@@ -232,12 +232,13 @@ void Carica(TChiave &chiave, QStringView riga, qsizetype scarto)
     const qsizetype n = std::min(resto, TChiave::Tratto);
     for (qsizetype j = 0; j < n; ++j)
         chiave.pezzo[static_cast<std::size_t>(j)] = PiegaAZ(riga[scarto + j].unicode());
+    std::fill(chiave.pezzo.begin() + n, chiave.pezzo.end(), u'\0');
 }
 
 // Sorts chiavi[da, a) by their pieces, a line that ends within its piece
 // before the longer lines that go on alike, equal keys keeping their order;
 // gives the runs left tied: keys whose lines both go on past the piece.
-std::vector<std::pair<std::size_t, std::size_t>> OrdinaPezzi(std::vector<TChiave> &chiavi, std::size_t da,
+std::vector<std::pair<std::size_t, std::size_t>> OrdinaPezzi(TVettoreGrande<TChiave> &chiavi, std::size_t da,
                                                             std::size_t a)
 {
     const auto precede = [](const TChiave &x, const TChiave &y) {
@@ -293,7 +294,7 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
     // Each line is built once and sorted by its first twelve characters.
     // The lines left tied are built once more, kept whole, and each tied run
     // sorted by the next twelve characters, and so on while any stay tied.
-    std::vector<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
+    TVettoreGrande<TChiave> chiavi(static_cast<std::size_t>(righe.size()));
     PerTratti(static_cast<int>(chiavi.size()), [&](int da, int a) {
         for (qint32 i = da; i < a; ++i) {
             TChiave &chiave = chiavi[static_cast<std::size_t>(i)];
@@ -309,11 +310,11 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
         qsizetype inizio;
         qint32 lunghezza;
     };
-    std::vector<TPosto> posti(corse.empty() ? 0 : chiavi.size());
-    std::unique_ptr<char16_t[]> intere;
+    TVettoreGrande<TPosto> posti(corse.empty() ? 0 : chiavi.size());
+    TVettoreGrande<char16_t> intere;
     const auto intera = [&](qint32 riga) {
         const TPosto &posto = posti[static_cast<std::size_t>(riga)];
-        return QStringView(intere.get() + posto.inizio, posto.lunghezza);
+        return QStringView(intere.data() + posto.inizio, posto.lunghezza);
     };
     for (qsizetype scarto = TChiave::Tratto; !corse.empty(); scarto += TChiave::Tratto) {
         std::vector<std::size_t> tenute; // where the tied lines stand
@@ -328,7 +329,7 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
                 posti[static_cast<std::size_t>(chiavi[k].riga)] = {totale, chiavi[k].resto};
                 totale += chiavi[k].resto;
             }
-            intere.reset(new char16_t[static_cast<std::size_t>(totale)]);
+            intere.resize(static_cast<std::size_t>(totale));
         }
         PerTratti(static_cast<int>(tenute.size()), [&](int da, int a) {
             for (int t = da; t < a; ++t) {
@@ -337,7 +338,7 @@ std::vector<qint32> OrdineRighe(const TRigheElenco &righe)
                     const QString riga = righe.Riga(chiave.riga);
                     TPosto &posto = posti[static_cast<std::size_t>(chiave.riga)];
                     posto.lunghezza = static_cast<qint32>(std::min<qsizetype>(posto.lunghezza, riga.size()));
-                    std::copy_n(riga.utf16(), posto.lunghezza, intere.get() + posto.inizio);
+                    std::copy_n(riga.utf16(), posto.lunghezza, intere.data() + posto.inizio);
                 }
                 Carica(chiave, intera(chiave.riga), scarto);
             }

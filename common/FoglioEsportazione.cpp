@@ -1,6 +1,7 @@
 #include "common/FoglioEsportazione.h"
 
 #include "common/Formati.h"
+#include "common/Memoria.h"
 #include "common/Numeri.h"
 #include "common/Testi.h"
 #include "common/Tratti.h"
@@ -14,6 +15,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -53,13 +55,16 @@ constexpr char OpzioniFoglio[] =
 
 constexpr char Chiusura[] = "</table></body></html>";
 
+// The document as it is made, in a big store.
+using TTesto = std::basic_string<char, std::char_traits<char>, TAllocatoreGrande<char>>;
+
 // Data rows made at once by one of the stretches and handed out together
 // (about 1 MiB of a product export).
 constexpr qsizetype RigheTratto = 1024;
 
 // Appends a text as element content: the three characters that would end
 // or open markup become character references.
-void AggiungiTesto(std::string &documento, QByteArrayView testo)
+void AggiungiTesto(TTesto &documento, QByteArrayView testo)
 {
     // Most texts have none of the three: a look at each byte tells.
     static constexpr auto Marcatura = [] {
@@ -105,7 +110,7 @@ bool CellaDiTesto(TTipoColonna tipo, QByteArrayView testo)
 }
 
 // One data cell of the column, holding testo trimmed.
-void AggiungiCella(std::string &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
+void AggiungiCella(TTesto &documento, const TColonnaFoglio &colonna, QByteArrayView testo)
 {
     using namespace std::string_view_literals;
     documento += colonna.Allineamento == TAllineamento::Destra ? "<td style=\"text-align: right;\""sv
@@ -124,7 +129,7 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
                               qsizetype righe, const TCellaFoglio &cella, const TScriviPezzo &scrivi)
 {
     using namespace std::string_view_literals;
-    std::string documento;
+    TTesto documento;
     documento += Apertura;
     AggiungiTesto(documento, CodificaWindows1252(nomeFoglio));
     documento += OpzioniFoglio;
@@ -132,7 +137,7 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
     documento += "<tr>";
     for (const TColonnaFoglio &colonna : colonne) {
         documento += "<td style=\"text-align: left; font-weight: bold;\" width=";
-        documento += std::to_string(colonna.Larghezza);
+        documento += std::string_view(std::to_string(colonna.Larghezza));
         documento += '>';
         AggiungiTesto(documento, CodificaWindows1252(QString::fromUtf8(colonna.Intestazione)));
         documento += "</td>";
@@ -143,11 +148,10 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
 
     // The data rows are made in stretches, several side by side in a long
     // document, and handed on in order while the next ones are made. Each
-    // stretch is made into room taken by this thread, as much as the last
-    // one made needed: the memory stays in this thread's heap, which hands
-    // it all back to the system when asked. The first is made here.
+    // stretch is made into room of a stretch already written, or new room as
+    // big as the last one made needed: a few big stores serve the whole document.
     std::atomic<std::size_t> misura{0}; // of the last stretch made
-    const auto componi = [&](std::string tratto, qsizetype da, qsizetype a) {
+    const auto componi = [&](TTesto tratto, qsizetype da, qsizetype a) {
         QByteArray testo;
         for (qsizetype r = da; r < a; ++r) {
             tratto += "<tr>"sv;
@@ -159,13 +163,22 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
         return tratto;
     };
     const qsizetype inVolo = 2 * Tratti(righe);
-    std::deque<std::future<std::string>> pronti;
+    std::deque<std::future<TTesto>> pronti;
+    std::vector<TTesto> scritti; // room to make the next stretches in
     qsizetype prossima = 0;
     const auto avvia = [&] {
         const qsizetype fine = std::min(righe, prossima + RigheTratto);
-        std::string tratto;
-        const std::size_t prevista = misura.load(std::memory_order_relaxed);
-        tratto.reserve(prevista + prevista / 8);
+        TTesto tratto;
+        if (!scritti.empty()) {
+            // Its room, an eighth above a stretch, stays as it is: a reserve
+            // just above it would double it.
+            tratto = std::move(scritti.back());
+            scritti.pop_back();
+            tratto.clear();
+        } else {
+            const std::size_t prevista = misura.load(std::memory_order_relaxed);
+            tratto.reserve(prevista + prevista / 8);
+        }
         const bool insieme = inVolo > 2 && prossima > 0;
         pronti.push_back(std::async(insieme ? std::launch::async : std::launch::deferred, componi, std::move(tratto),
                                     prossima, fine));
@@ -177,15 +190,16 @@ bool ScriviFoglioEsportazione(const QString &nomeFoglio, std::span<const TColonn
             pronti.front().wait();
     }
     while (!pronti.empty()) {
-        const std::string tratto = pronti.front().get();
+        TTesto tratto = pronti.front().get();
         pronti.pop_front();
         if (prossima < righe)
             avvia();
         if (!scrivi(QByteArrayView(tratto.data(), std::ssize(tratto)))) {
-            for (std::future<std::string> &altro : pronti)
+            for (std::future<TTesto> &altro : pronti)
                 altro.wait();
             return false;
         }
+        scritti.push_back(std::move(tratto));
     }
     return scrivi(Chiusura);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Blocchi.h"
+#include "common/Memoria.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,8 +51,8 @@ private:
 
     TRigaEsporta riga; // the row being read, its buffer reused
     TBlocchi blocchi;
-    std::vector<const char *> inizi;
-    std::vector<quint16> numeroCelle;
+    TVettoreGrande<const char *> inizi;
+    TVettoreGrande<quint16> numeroCelle;
     // Tells these rows apart in each thread's note of the last cell asked for.
     quint64 serie;
 

@@ -2,6 +2,7 @@
 
 #include "common/Archivio.h"
 #include "common/Blocchi.h"
+#include "common/Memoria.h"
 
 #include <QByteArray>
 #include <QString>
@@ -88,5 +89,5 @@ private:
     TCostruttoreRiga costruisci;
     std::vector<int> campi; // the fields the builder asks for
     TBlocchi blocchi;                // per record, each field as its length and its bytes
-    std::vector<const char *> inizi; // where each record starts
+    TVettoreGrande<const char *> inizi; // where each record starts
 };

@@ -263,7 +263,9 @@ void TestElenco::listaVuota()
 }
 
 // Under the program's setting that keeps freed memory for the next list, a
-// list emptied as its window closes hands back what its lines held.
+// list emptied as its window closes hands back what its lines and their
+// order held, within 12 seconds (after the pause that keeps it for a list
+// opened again soon).
 void TestElenco::memoriaRestituita()
 {
     if (!MemoriaDelSistema())
@@ -281,7 +283,7 @@ void TestElenco::memoriaRestituita()
     }
     QCOMPARE_GT(Residente() - prima, 60.0);
     elenco.Svuota();
-    QCOMPARE_LT(Residente() - prima, 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(Residente() - prima < 30.0, 12000);
 }
 
 QTEST_MAIN(TestElenco)

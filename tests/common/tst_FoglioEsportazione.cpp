@@ -269,8 +269,8 @@ void TestFoglioEsportazione::salvataggioAPezzi()
 }
 
 // Under the program's setting that keeps freed memory, what a long document
-// was made in, in stretches side by side, goes back to the system once it
-// is written and handed back.
+// was made in, in stretches side by side, goes back to the system within 12
+// seconds once it is written and handed back.
 void TestFoglioEsportazione::memoriaRestituita()
 {
     if (!MemoriaDelSistema())
@@ -289,7 +289,7 @@ void TestFoglioEsportazione::memoriaRestituita()
         }));
     QCOMPARE_GT(scritti, qint64(120) * 1024 * 1024);
     RestituisciMemoria();
-    QCOMPARE_LT(Residente() - prima, 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(Residente() - prima < 30.0, 12000);
 }
 
 QTEST_MAIN(TestFoglioEsportazione)
