@@ -299,9 +299,8 @@ private:
             composizione = metodo->preeditString();
             return false;
         }
-        bool regolare = true;
-        TEsitoModifica esito = CalcolaMetodo(*metodo, regolare);
-        if (regolare) {
+        TCommit commit = CalcolaMetodo(*metodo);
+        if (commit.regolare) {
             composizione = metodo->preeditString();
             return false;
         }
@@ -309,9 +308,9 @@ private:
             // The composition ends before the box is edited.
             QInputMethodEvent fine;
             Inoltra(fine);
-            esito = CalcolaMetodo(*metodo, regolare);
+            commit = CalcolaMetodo(*metodo);
         }
-        Sostituisci(esito, true, intervalloMetodo.first, intervalloMetodo.second);
+        Sostituisci(commit.esito, true, commit.inizio, commit.fine);
         if (!metodo->preeditString().isEmpty()) {
             QList<QInputMethodEvent::Attribute> attributi = metodo->attributes();
             attributi.removeIf([](const QInputMethodEvent::Attribute &a) {
@@ -323,9 +322,16 @@ private:
         return true;
     }
 
-    // The rule's result for an input method's commit; regolare tells
-    // whether the box would make the same of it by itself.
-    TEsitoModifica CalcolaMetodo(const QInputMethodEvent &metodo, bool &regolare)
+    // What an input method's commit makes of the box: the rule's result, the
+    // edit's range in the box's text (the selection included), and whether
+    // the box would make the same of it by itself.
+    struct TCommit {
+        TEsitoModifica esito;
+        qsizetype inizio;
+        qsizetype fine;
+        bool regolare;
+    };
+    TCommit CalcolaMetodo(const QInputMethodEvent &metodo) const
     {
         const QString testo = casella->text();
         const auto [selInizio, selFine] = Intervallo();
@@ -333,16 +339,16 @@ private:
         const qsizetype dal = selInizio + metodo.replacementStart();
         const qsizetype inizio = std::max<qsizetype>(dal, 0);
         const qsizetype fine = std::min<qsizetype>(inizio + std::max(metodo.replacementLength(), 0), resto.size());
-        const TEsitoModifica esito = ApplicaRegola(regola, resto, inizio, fine, metodo.commitString());
-        regolare = dal >= 0 && inizio + metodo.replacementLength() <= resto.size()
-            && esito.testo == Sostituito(resto, inizio, fine, metodo.commitString());
-        // The edit's range in the box's text, the selection included.
-        const qsizetype spostamento = selFine - selInizio;
-        const auto nelTesto = [&](qsizetype p) { return p < selInizio ? p : p + spostamento; };
-        intervalloMetodo = {std::min(selInizio, nelTesto(inizio)), std::max(selFine, nelTesto(fine))};
-        if (spostamento == 0)
-            intervalloMetodo = {inizio, fine};
-        return esito;
+        TCommit commit{ApplicaRegola(regola, resto, inizio, fine, metodo.commitString()), inizio, fine, false};
+        commit.regolare = dal >= 0 && inizio + metodo.replacementLength() <= resto.size()
+            && commit.esito.testo == Sostituito(resto, inizio, fine, metodo.commitString());
+        if (selFine > selInizio) {
+            // A position past the selection stands that much further on in the box's text.
+            const auto nelTesto = [&](qsizetype p) { return p < selInizio ? p : p + (selFine - selInizio); };
+            commit.inizio = std::min(selInizio, nelTesto(inizio));
+            commit.fine = std::max(selFine, nelTesto(fine));
+        }
+        return commit;
     }
 
     void Inoltra(QInputMethodEvent &evento)
@@ -379,6 +385,7 @@ private:
         const QString testo = casella->text();
         qsizetype cursore = casella->cursorPosition();
         const QString nuovo = Riscritto(regola.riscrivi, testo, cursore);
+        // No edit of its own to hold: the stretch is only what changes.
         if (nuovo != testo)
             Sostituisci({nuovo, cursore, 0}, true, testo.size(), 0);
     }
@@ -429,7 +436,6 @@ private:
     QWidget *const bersaglio; // takes the focus: the box or its combo box
     const TRegolaCasella regola;
     QString composizione; // the input method's text being composed
-    std::pair<qsizetype, qsizetype> intervalloMetodo;
     bool inoltro = false;
 };
 
